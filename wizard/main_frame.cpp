@@ -1,0 +1,37 @@
+// The wizard window's construction and its event table.
+#include "wizard/main_frame.h"
+
+#include "resources/language_table.h"
+#include "resources/pictures.h"
+
+#include <wx/icon.h>
+
+wxBEGIN_EVENT_TABLE(MainFrame, wxFrame)
+    EVT_BUTTON(ID_NEXT, MainFrame::OnNext)
+    EVT_BUTTON(ID_CANCEL, MainFrame::OnCancel)
+    EVT_BUTTON(ID_PREVIOUS, MainFrame::OnPrevious)
+    EVT_BUTTON(ID_BROWSE, MainFrame::OnBrowse)
+    EVT_RADIOBOX(ID_LANGUAGE, MainFrame::OnLanguage)
+wxEND_EVENT_TABLE()
+
+MainFrame::MainFrame(const wxString& title, const wxPoint& pos, const wxSize& size, long style)
+{
+    Create(NULL, wxID_ANY, title, pos, size, style, "frame");
+    m_language = 1;
+    SetIcon(wxIcon(FrameIconXpm));
+    SetTitle(Text(43));
+    SetBackgroundColour(wxColour(255, 255, 255));
+    CreatePages(this, true, true);
+    m_state = STATE_CHOICE;
+    ShowPage(STATE_CHOICE);
+}
+
+MainFrame::~MainFrame()
+{
+}
+
+wxString MainFrame::Text(int row) const
+{
+    const char* text = LanguageTable[row][m_language];
+    return text ? wxString(text) : wxString();
+}
