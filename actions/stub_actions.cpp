@@ -10,4 +10,3 @@ void MainFrame::RemoveInstalledFiles() {}
 void MainFrame::RemoveProductFolder() {}
 void MainFrame::RemoveDesktopShortcut() {}
 void MainFrame::RemoveStartMenuShortcut() {}
-wxString MainFrame::GetSpecialFolderPath(int) { return wxString(); }
