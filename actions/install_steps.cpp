@@ -1,18 +1,12 @@
 // The install steps that the install-progress page runs, and the folder check before them.
+#include "actions/application_file.h"
 #include "actions/host_paths.h"
 #include "actions/shell_link.h"
-#include "resources/application_image.h"
 #include "wizard/main_frame.h"
 
 #include <wx/filefn.h>
 #include <wx/gauge.h>
 #include <wx/textctrl.h>
-
-#include <cerrno>
-#include <cstdio>
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
 
 namespace
 {
@@ -25,40 +19,6 @@ const char SHORTCUT_DESCRIPTION[] = "Software for Quorvane 2-axis inclinometer";
 wxString ProductFolder(const MainFrame& frame)
 {
     return frame.m_folderText->GetValue() + PRODUCT_FOLDER;
-}
-
-// Writes the whole image into a new file beside `target` and renames it into place, so that an
-// interrupted or short write never leaves a half-written application and an older file stays whole.
-// `opened` tells whether the temporary file could be made at all.
-bool ReplaceWithImage(const wxString& hostTarget, bool& opened)
-{
-    opened = false;
-    const std::string target = hostTarget.utf8_string();
-    const std::string folder = target.substr(0, target.rfind('/') + 1);
-    std::string temporary;
-    int fd = -1;
-    for (int attempt = 0; attempt < 100 && fd < 0; ++attempt)
-    {
-        temporary = folder + ".Quorvane-101.exe." + std::to_string(getpid()) + "." +
-                    std::to_string(attempt);
-        // O_EXCL: never write through a name that is already there (an old file, a link).
-        fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, 0666);
-        if (fd < 0 && errno != EEXIST)
-            break;
-    }
-    if (fd < 0)
-        return false;
-    opened = true;
-
-    const std::size_t size = ApplicationImageSize();
-    const ssize_t written = ::write(fd, ApplicationImage, size);
-    bool whole = written >= 0 && static_cast<std::size_t>(written) == size;
-    whole = ::fsync(fd) == 0 && whole;
-    whole = ::close(fd) == 0 && whole;
-    if (whole && std::rename(temporary.c_str(), target.c_str()) == 0)
-        return true;
-    ::unlink(temporary.c_str());
-    return false;
 }
 
 void CreateShortcut(MainFrame& frame, int csidl, const char* line)
@@ -121,15 +81,15 @@ void MainFrame::WriteApplicationImage()
         baseFolder.RemoveLast();
     const wxString applicationFile = baseFolder + PRODUCT_FOLDER + APPLICATION_FILE;
 
-    bool opened = false;
     const wxString hostFile = HostPathOf(applicationFile);
-    const bool written = !hostFile.empty() && ReplaceWithImage(hostFile, opened);
-    if (!opened)
+    const ImageWrite result =
+        hostFile.empty() ? ImageWrite::NotOpened : WriteApplicationFile(hostFile.utf8_string());
+    if (result == ImageWrite::NotOpened)
     {
         m_installComplete = false;
         return;
     }
-    if (written)
+    if (result == ImageWrite::Written)
         m_installLog->AppendText("File copied : Quorvane-101.exe\r\n");
     else
         m_installComplete = false;
