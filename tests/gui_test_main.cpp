@@ -4,6 +4,7 @@
 #include "app/main_app.h"
 
 #include <wx/init.h>
+#include <wx/log.h>
 
 int main(int argc, char** argv)
 {
@@ -15,6 +16,8 @@ int main(int argc, char** argv)
         fprintf(stderr, "the toolkit could not start: is there an X display?\n");
         return 2;
     }
+    // The toolkit's own error messages go to the test output, never into a message box.
+    delete wxLog::SetActiveTarget(new wxLogStderr);
     const int result = RUN_ALL_TESTS();
     wxEntryCleanup();
     return result;
