@@ -75,7 +75,7 @@ const Relabelled Texts[] = {
 wxString ProgressCaption(wxStaticBoxSizer* pageSizer)
 {
     for (wxSizerItem* item : pageSizer->GetChildren())
-        if (wxStaticBoxSizer* box = wxDynamicCast(item->GetSizer(), wxStaticBoxSizer))
+        if (auto* box = dynamic_cast<wxStaticBoxSizer*>(item->GetSizer()))
             return box->GetStaticBox()->GetLabel();
     ADD_FAILURE() << "no progress box";
     return wxString();

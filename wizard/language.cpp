@@ -2,6 +2,7 @@
 #include "wizard/main_frame.h"
 
 #include "resources/language_table.h"
+#include "wizard/page_parts.h"
 
 #include <wx/button.h>
 #include <wx/checkbox.h>
@@ -27,56 +28,56 @@ void MainFrame::OnLanguage(wxCommandEvent&)
     m_actionBox->SetString(0, Text(2));
     m_actionBox->SetString(1, Text(1));
     m_actionBox->SetLabel(Text(10));
-    m_choiceSizer->Layout();
+    RelayoutPage(m_choiceSizer);
 
     m_introTitle->SetLabel(Text(46));
     m_introText->SetLabel(Text(45));
     m_introHint->SetLabel(Text(44));
     SetTitle(Text(43));
-    m_introSizer->Layout();
+    RelayoutPage(m_introSizer);
 
     m_confirmRemoveTitle->SetLabel(Text(42));
     m_confirmRemoveText->SetLabel(Text(41));
-    m_confirmRemoveSizer->Layout();
+    RelayoutPage(m_confirmRemoveSizer);
 
     m_licenceTitle->SetLabel(Text(40));
     m_licenceIntro->SetLabel(Text(39));
     m_licenceText->SetValue(Text(0));
     m_acceptLabel->SetLabel(Text(38));
     m_acceptHint->SetLabel(Text(37));
-    m_licenceSizer->Layout();
+    RelayoutPage(m_licenceSizer);
 
     m_optionsTitle->SetLabel(Text(36));
     m_optionsHint->SetLabel(Text(35));
     m_desktopCheck->SetLabel(Text(34));
     m_startMenuCheck->SetLabel(Text(33));
     m_browseButton->SetLabel(Text(32));
-    m_optionsSizer->Layout();
+    RelayoutPage(m_optionsSizer);
 
     m_installTitle->SetLabel(Text(31));
     m_installText->SetLabel(Text(30));
-    m_installSizer->Layout();
+    RelayoutPage(m_installSizer);
 
     m_removeTitle->SetLabel(Text(29));
     m_removeText->SetLabel(Text(28));
     m_removeHint->SetLabel(Text(27));
-    m_removeSizer->Layout();
+    RelayoutPage(m_removeSizer);
 
     m_installDoneTitle->SetLabel(Text(26));
     m_installDoneText->SetLabel(Text(25));
     m_installDoneNote->SetLabel(Text(24));
     m_installDoneHint->SetLabel(Text(23));
-    m_installDoneSizer->Layout();
+    RelayoutPage(m_installDoneSizer);
 
     m_notCompletedTitle->SetLabel(Text(22));
     m_notCompletedText->SetLabel(Text(21));
     m_notCompletedHint->SetLabel(Text(20));
-    m_notCompletedSizer->Layout();
+    RelayoutPage(m_notCompletedSizer);
 
     m_removeDoneTitle->SetLabel(Text(19));
     m_removeDoneText->SetLabel(Text(18));
     m_removeDoneHint->SetLabel(Text(17));
-    m_removeDoneSizer->Layout();
+    RelayoutPage(m_removeDoneSizer);
 
     m_previousButton->SetLabel(Text(16));
     m_nextButton->SetLabel(Text(15));

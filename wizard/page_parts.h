@@ -67,9 +67,14 @@ inline wxStaticBoxSizer* NewPageSizer(wxPanel* page)
     return new wxStaticBoxSizer(wxVERTICAL, page, wxEmptyString);
 }
 
-// The panel owns its sizer and is fitted to it; the fitted size is its minimum.
-inline void SetPageSizer(wxPanel* page, wxStaticBoxSizer* sizer)
-{
-    page->SetSizer(sizer, true);
-    sizer->SetSizeHints(page);
-}
+// Gives each text that the page sizer holds without a share of the spare height (proportion 0)
+// the height of its label wrapped at its width. The native label wraps, but reports one
+// unwrapped line as its best size, and such a text gets no more than that: its further lines
+// would be cut off. Texts with a share get their lines from it, as the page's proportions intend.
+void FitFixedTextHeights(wxSizer* pageSizer);
+
+// The panel owns its sizer and is fitted to it.
+void SetPageSizer(wxPanel* page, wxStaticBoxSizer* sizer);
+
+// Lays a page out again after its texts have changed.
+void RelayoutPage(wxSizer* pageSizer);
