@@ -57,26 +57,36 @@ TEST_F(BrowseTest, OkReplacesTheFolderAndCancelKeepsIt)
 {
     struct Case
     {
-        const char* chosen;
+        const char* chosen; // a host path
         int answer;
-        const char* expectedHostPath; // null: the field keeps its initial value
+        bool replaces;
     };
     const Case cases[] = {
-        {"/tmp", wxID_CANCEL, nullptr},
-        {"/srv/first", wxID_OK, "/srv/first"},
-        {"/tmp", wxID_CANCEL, "/srv/first"},
-        {"/opt/a folder/", wxID_OK, "/opt/a folder/"},
+        {"/tmp", wxID_CANCEL, false},
+        {"/srv/first", wxID_OK, true},
+        {"/tmp", wxID_CANCEL, false},
+        {"/opt/a folder/", wxID_OK, true},
+        // No Windows path names it: taking it would leave an empty base folder.
+        {"/tmp/back\\slash", wxID_OK, false},
     };
+    EXPECT_EQ(frame->m_folderText->GetValue(), "c:\\Program Files");
     ChooseLanguage(DUTCH);
     for (const Case& c : cases)
     {
         SCOPED_TRACE(testing::Message() << c.chosen << " answered " << c.answer);
+        const wxString before = frame->m_folderText->GetValue();
         DialogSeen seen;
         wxTEST_DIALOG(Press(ID_BROWSE), ExpectDirDialog(seen, c.chosen, c.answer));
         EXPECT_EQ(seen.shown, 1);
         EXPECT_EQ(seen.message, "Choose a directory");
-        const wxString expected =
-            c.expectedHostPath ? AsWindowsPath(c.expectedHostPath) : wxString("c:\\Program Files");
-        EXPECT_EQ(frame->m_folderText->GetValue(), expected);
+        if (c.replaces)
+        {
+            ASSERT_FALSE(AsWindowsPath(c.chosen).empty());
+            EXPECT_EQ(frame->m_folderText->GetValue(), AsWindowsPath(c.chosen));
+        }
+        else
+        {
+            EXPECT_EQ(frame->m_folderText->GetValue(), before);
+        }
     }
 }

@@ -6,6 +6,8 @@
 #include <wx/dirdlg.h>
 #include <wx/textctrl.h>
 
+#include <string>
+
 // The wizard keeps Windows paths; only here does a path cross to the host's folders and back.
 void MainFrame::OnBrowse(wxCommandEvent&)
 {
@@ -16,7 +18,10 @@ void MainFrame::OnBrowse(wxCommandEvent&)
                        wxDefaultPosition, wxDefaultSize, wxEmptyString);
     if (dialog.ShowModal() != wxID_OK)
         return;
+    const std::string chosen = platform::WindowsPath(dialog.GetPath().utf8_string());
+    // A host folder whose name holds a "\" has no Windows path: the folder stays as it was.
+    if (chosen.empty())
+        return;
     m_folderText->Clear();
-    const wxString chosen = dialog.GetPath();
-    m_folderText->WriteText(wxString::FromUTF8(platform::WindowsPath(chosen.utf8_string())));
+    m_folderText->WriteText(wxString::FromUTF8(chosen));
 }
