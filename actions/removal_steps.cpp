@@ -1,10 +1,12 @@
 // The removal steps that the removal-progress page runs. They always work on the default
-// install location: the wizard keeps no record of where it installed.
+// install location: the wizard keeps no record of where it installed. Each outcome is reported by
+// its own log line, so the toolkit's message box for a file that could not go is kept quiet.
 #include "actions/host_paths.h"
 #include "wizard/main_frame.h"
 
 #include <wx/filefn.h>
 #include <wx/gauge.h>
+#include <wx/log.h>
 #include <wx/textctrl.h>
 
 namespace
@@ -17,6 +19,7 @@ const char SHORTCUT_FILE[] = "\\Quorvane(101).lnk";
 
 void RemoveShortcut(MainFrame& frame, int csidl, int gaugeValue)
 {
+    wxLogNull reportedByTheLog;
     const wxString folder = frame.GetSpecialFolderPath(csidl);
     if (wxDirExists(HostPathOf(folder)))
     {
@@ -33,6 +36,7 @@ void RemoveShortcut(MainFrame& frame, int csidl, int gaugeValue)
 
 void MainFrame::RemoveInstalledFiles()
 {
+    wxLogNull reportedByTheLog;
     if (wxDirExists(HostPathOf(PRODUCT_FOLDER)))
     {
         m_removeLog->AppendText(wxRemoveFile(HostPathOf(APPLICATION_FILE))
@@ -47,6 +51,7 @@ void MainFrame::RemoveInstalledFiles()
 
 void MainFrame::RemoveProductFolder()
 {
+    wxLogNull reportedByTheLog;
     if (wxDirExists(HostPathOf(PRODUCT_FOLDER)))
     {
         m_removeLog->AppendText(wxRmdir(HostPathOf(PRODUCT_FOLDER), 0)

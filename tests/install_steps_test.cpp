@@ -96,7 +96,7 @@ TEST_F(InstallSteps, DefaultFolderWithShortcutsLogsEveryStepAndWritesTheImageWho
         wxString expected;
         for (const char* line : c.lines)
             expected += line;
-        EXPECT_EQ(frame->m_installLog->GetValue(), expected + ClosingLine(1));
+        EXPECT_EQ(frame->m_installLog->GetValue(), expected + ClosingLine(ENGLISH));
         EXPECT_EQ(frame->m_installGauge->GetRange(), c.range);
         EXPECT_EQ(frame->m_installGauge->GetValue(), c.range);
         EXPECT_EQ(ReadFile(Host(APPLICATION_FILE)) == Image(), true);
@@ -142,7 +142,7 @@ TEST_F(InstallSteps, ReinstallReplacesAnOlderLongerFileWhole)
 
     Install(false, false);
     EXPECT_EQ(frame->m_installLog->GetValue(),
-              wxString(FOLDER_EXISTS) + FILE_COPIED + ClosingLine(1));
+              wxString(FOLDER_EXISTS) + FILE_COPIED + ClosingLine(ENGLISH));
     EXPECT_TRUE(ReadFile(folder / "Quorvane-101.exe") == Image());
     EXPECT_EQ(Entries(folder), std::vector<std::string>{"Quorvane-101.exe"});
 }
@@ -153,7 +153,7 @@ TEST_F(InstallSteps, BaseFolderEndingInBackslash)
 {
     Install(true, false, "C:\\");
     EXPECT_EQ(frame->m_installLog->GetValue(),
-              wxString(FOLDER_CREATED) + FILE_COPIED + DESKTOP_CREATED + ClosingLine(1));
+              wxString(FOLDER_CREATED) + FILE_COPIED + DESKTOP_CREATED + ClosingLine(ENGLISH));
     EXPECT_TRUE(ReadFile(Host("C:\\Quorvane-101\\Quorvane-101.exe")) == Image());
     auto fields = ReadWithLnkinfo(Host(DesktopLink())).fields;
     EXPECT_EQ(fields["Local path"], "C:\\\\Quorvane-101\\Quorvane-101.exe");
@@ -169,7 +169,7 @@ TEST_F(InstallSteps, ProductFolderThatCannotBeMadeEndsNotCompleted)
     WriteFile(Host("c:\\Program Files\\Quorvane-101"), "in the way");
     Install(true, true);
     EXPECT_EQ(frame->m_installLog->GetValue(),
-              wxString(DESKTOP_CREATED) + START_MENU_CREATED + ClosingLine(1));
+              wxString(DESKTOP_CREATED) + START_MENU_CREATED + ClosingLine(ENGLISH));
     EXPECT_EQ(frame->m_installGauge->GetValue(), 3);
     EXPECT_EQ(frame->m_installGauge->GetRange(), 4);
     Press(ID_NEXT);
@@ -197,7 +197,7 @@ TEST_F(InstallSteps, UnwritableProductFolderEndsNotCompleted)
         Install(true, true);
     }
     // The shortcut steps fail here too and count on from 1.
-    EXPECT_EQ(frame->m_installLog->GetValue(), wxString(FOLDER_EXISTS) + ClosingLine(1));
+    EXPECT_EQ(frame->m_installLog->GetValue(), wxString(FOLDER_EXISTS) + ClosingLine(ENGLISH));
     EXPECT_EQ(frame->m_installGauge->GetValue(), 3);
     EXPECT_EQ(frame->m_installGauge->GetRange(), 4);
     EXPECT_TRUE(Entries(folder).empty());
@@ -225,7 +225,7 @@ TEST_F(InstallSteps, ShortWriteKeepsTheOlderFileAndLeavesNoPartialFile)
     std::signal(SIGXFSZ, oldHandler);
 
     ASSERT_EQ(frame->m_state, STATE_INSTALLING);
-    EXPECT_EQ(frame->m_installLog->GetValue(), wxString(FOLDER_EXISTS) + ClosingLine(1));
+    EXPECT_EQ(frame->m_installLog->GetValue(), wxString(FOLDER_EXISTS) + ClosingLine(ENGLISH));
     EXPECT_EQ(frame->m_installGauge->GetValue(), 2);
     EXPECT_EQ(ReadFile(folder / "Quorvane-101.exe"), older);
     EXPECT_EQ(Entries(folder), std::vector<std::string>{"Quorvane-101.exe"});

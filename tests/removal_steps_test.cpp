@@ -2,7 +2,7 @@
 #include "resources/language_table.h"
 #include "tests/wizard_on_drive.h"
 
-#include <wx/radiobox.h>
+#include <wx/log.h>
 
 namespace fs = std::filesystem;
 
@@ -37,7 +37,7 @@ TEST_F(RemovalSteps, AfterAFullInstallEverythingGoes)
     EXPECT_EQ(frame->m_removeLog->GetValue(),
               wxString("File Quorvane-101.exe removed \r\n") + "File Quorvane-101.txt removed \r\n" +
                   "Directory Quorvane-101 removed \r\n" + LinkLine(DesktopLink(), true) +
-                  LinkLine(StartMenuLink(), true) + ClosingLine(1));
+                  LinkLine(StartMenuLink(), true) + ClosingLine(ENGLISH));
     EXPECT_EQ(frame->m_removeGauge->GetValue(), 4);
     EXPECT_EQ(frame->m_removeGauge->GetRange(), 4);
     EXPECT_FALSE(fs::exists(ProductFolder()));
@@ -82,7 +82,7 @@ TEST_F(RemovalSteps, ReportsWhatItCouldNotRemove)
         EXPECT_EQ(frame->m_removeLog->GetValue(), wxString(c.folderLines) +
                                                      LinkLine(DesktopLink(), true) +
                                                      LinkLine(StartMenuLink(), c.startMenuLink) +
-                                                     ClosingLine(1));
+                                                     ClosingLine(ENGLISH));
         EXPECT_EQ(frame->m_removeGauge->GetValue(), 4);
         EXPECT_EQ(fs::exists(ProductFolder()), !c.folderGone);
         fs::remove_all(ProductFolder());
@@ -98,7 +98,7 @@ TEST_F(RemovalSteps, InstalledElsewhereOnlyTheShortcutsGo)
     Install(true, true, "c:\\Tools");
     Remove();
     EXPECT_EQ(frame->m_removeLog->GetValue(), LinkLine(DesktopLink(), true) +
-                                                  LinkLine(StartMenuLink(), true) + ClosingLine(1));
+                                                  LinkLine(StartMenuLink(), true) + ClosingLine(ENGLISH));
     EXPECT_EQ(frame->m_removeGauge->GetValue(), 4);
     EXPECT_TRUE(fs::exists(elsewhere / "Quorvane-101" / "Quorvane-101.exe"));
 }
@@ -110,7 +110,7 @@ TEST_F(RemovalSteps, SecondRemovalFindsNothing)
     Remove();
     Remove();
     EXPECT_EQ(frame->m_removeLog->GetValue(), LinkLine(DesktopLink(), false) +
-                                                  LinkLine(StartMenuLink(), false) + ClosingLine(1));
+                                                  LinkLine(StartMenuLink(), false) + ClosingLine(ENGLISH));
     EXPECT_EQ(frame->m_removeGauge->GetValue(), 4);
 }
 
@@ -119,17 +119,34 @@ TEST_F(RemovalSteps, MissingShellFolderWritesNoShortcutLine)
 {
     fs::remove_all(Host(frame->GetSpecialFolderPath(CSIDL_STARTMENU)));
     Remove();
-    EXPECT_EQ(frame->m_removeLog->GetValue(), LinkLine(DesktopLink(), false) + ClosingLine(1));
+    EXPECT_EQ(frame->m_removeLog->GetValue(), LinkLine(DesktopLink(), false) + ClosingLine(ENGLISH));
     EXPECT_EQ(frame->m_removeGauge->GetValue(), 4);
 }
 
 // The closing line follows the language chosen on the first page; the step lines stay English.
 TEST_F(RemovalSteps, ClosingLineInTheChosenLanguage)
 {
-    frame->m_languageBox->SetSelection(0);
-    wxCommandEvent event(wxEVT_RADIOBOX, ID_LANGUAGE);
-    frame->ProcessWindowEvent(event);
+    ChooseLanguage(DUTCH);
     Remove();
     EXPECT_EQ(frame->m_removeLog->GetValue(), LinkLine(DesktopLink(), false) +
-                                                  LinkLine(StartMenuLink(), false) + ClosingLine(0));
+                                                  LinkLine(StartMenuLink(), false) + ClosingLine(DUTCH));
+}
+
+// What could not be removed is told by the log alone: no toolkit message box on top of it.
+TEST_F(RemovalSteps, NothingReportedTwice)
+{
+    struct CountingLog : wxLog
+    {
+        int messages = 0;
+        void DoLogRecord(wxLogLevel, const wxString&, const wxLogRecordInfo&) override { ++messages; }
+    };
+    Install(true, false);
+    WriteFile(ProductFolder() / "notes.txt", "mine");
+    CountingLog* counting = new CountingLog;
+    wxLog* previous = wxLog::SetActiveTarget(counting);
+    Remove();
+    wxLog::SetActiveTarget(previous);
+    EXPECT_EQ(counting->messages, 0);
+    delete counting;
+    EXPECT_TRUE(frame->m_removeLog->GetValue().Contains("not removed"));
 }

@@ -1,9 +1,8 @@
-// A wizard window on a fresh drive C:, driven through its event table as the buttons would.
+// A wizard window on a fresh drive C:, taken straight to the install or the removal.
 #pragma once
 
 #include "platform/platform.h"
-#include "tests/temp_home.h"
-#include "wizard/main_frame.h"
+#include "tests/wizard_fixture.h"
 
 #include <wx/app.h>
 #include <wx/button.h>
@@ -34,27 +33,9 @@ inline void WriteFile(const std::filesystem::path& path, const std::string& byte
     out << bytes;
 }
 
-class WizardOnDrive : public TempHome
+class WizardOnDrive : public WizardTest
 {
 protected:
-    void SetUp() override
-    {
-        TempHome::SetUp();
-        frame = new MainFrame("Dovrel", wxDefaultPosition, wxDefaultSize, wxDEFAULT_FRAME_STYLE);
-    }
-    void TearDown() override
-    {
-        frame->Destroy();
-        wxTheApp->ProcessIdle();
-        TempHome::TearDown();
-    }
-
-    void Press(int id)
-    {
-        wxCommandEvent event(wxEVT_BUTTON, id);
-        frame->ProcessWindowEvent(event);
-    }
-
     // The options page, as the licence page leaves it, with the shortcut boxes set.
     void OnOptionsPage(bool desktop, bool startMenu, const wxString& baseFolder = "c:\\Program Files")
     {
@@ -84,6 +65,4 @@ protected:
 
     wxString DesktopLink() { return frame->GetSpecialFolderPath(CSIDL_DESKTOP) + "\\Quorvane(101).lnk"; }
     wxString StartMenuLink() { return frame->GetSpecialFolderPath(CSIDL_STARTMENU) + "\\Quorvane(101).lnk"; }
-
-    MainFrame* frame = nullptr;
 };

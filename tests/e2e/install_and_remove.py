@@ -16,7 +16,7 @@ import time
 import pyatspi
 
 TITLE = "Install, uninstall Quorvane (1.0.1)"
-TIMEOUT = 60.0
+TIMEOUT = 30.0
 
 
 def wait_for(what, probe, timeout=TIMEOUT):
@@ -100,6 +100,17 @@ def check(condition, message):
 
 def main():
     executable, image_file = sys.argv[1], sys.argv[2]
+    try:
+        run(executable, image_file)
+    except AssertionError:
+        # What the screen showed when it went wrong, for the one who reads the failure.
+        shot = os.path.join(tempfile.gettempdir(), "quorvane-e2e-failure.png")
+        subprocess.run(["import", "-window", "root", shot], check=False)
+        print("screen at the failure: " + shot, file=sys.stderr)
+        raise
+
+
+def run(executable, image_file):
     with open(image_file, "rb") as f:
         image = f.read()
 
