@@ -148,6 +148,8 @@ public:
     wxBoxSizer* m_pageSizer;
     int m_state;
     int m_language;
+    // False once an install run failed to make the product folder or to put the file in place.
+    bool m_installComplete;
 
 private:
     // The text of a language-table row in the current language, fetched when it is set.

@@ -1,0 +1,107 @@
+// The install steps that the install-progress page runs, and the folder check before them.
+#include "actions/application_file.h"
+#include "actions/host_paths.h"
+#include "actions/shell_link.h"
+#include "wizard/main_frame.h"
+
+#include <wx/filefn.h>
+#include <wx/gauge.h>
+#include <wx/textctrl.h>
+
+namespace
+{
+
+const char PRODUCT_FOLDER[] = "\\Quorvane-101";
+const char APPLICATION_FILE[] = "\\Quorvane-101.exe";
+const char SHORTCUT_FILE[] = "\\Quorvane(101).lnk";
+const char SHORTCUT_DESCRIPTION[] = "Software for Quorvane 2-axis inclinometer";
+
+wxString ProductFolder(const MainFrame& frame)
+{
+    return frame.m_folderText->GetValue() + PRODUCT_FOLDER;
+}
+
+void CreateShortcut(MainFrame& frame, int csidl, const char* line)
+{
+    const wxString productFolder = ProductFolder(frame);
+    const wxString applicationFile = productFolder + APPLICATION_FILE;
+    const wxString linkFile = frame.GetSpecialFolderPath(csidl) + SHORTCUT_FILE;
+    const HRESULT result = CreateShellLink(applicationFile.utf8_str(), "", linkFile.utf8_str(),
+                                           SHORTCUT_DESCRIPTION, SW_SHOWNORMAL,
+                                           productFolder.utf8_str(), applicationFile.utf8_str(), 0);
+    if (SUCCEEDED(result))
+        frame.m_installLog->AppendText(line);
+    frame.m_installGauge->SetValue(frame.m_installGauge->GetValue() + 1);
+}
+
+} // namespace
+
+bool MainFrame::CheckInstallFolders()
+{
+    bool result = true;
+    m_checkReport->Clear();
+
+    const wxString baseFolder = m_folderText->GetValue();
+    if (!wxDirExists(HostPathOf(baseFolder)))
+    {
+        m_checkReport->AppendText("Directory not exists : " + baseFolder + "\r\n");
+        result = false;
+    }
+
+    // The Desktop is checked whether or not a desktop shortcut is wanted.
+    const wxString desktop = GetSpecialFolderPath(CSIDL_DESKTOP);
+    if (!wxDirExists(HostPathOf(desktop)))
+    {
+        m_checkReport->AppendText("Directory not exists : " + desktop + "\r\n");
+        result = false;
+    }
+    return result;
+}
+
+void MainFrame::MakeProductFolder()
+{
+    const wxString productFolder = ProductFolder(*this);
+    wxString line;
+    if (wxDirExists(HostPathOf(productFolder)))
+        line = "Directory Quorvane-101 already exists \r\n";
+    else if (platform::MakeDirectory(productFolder.utf8_str()) == 0)
+        line = "Directory Quorvane-101 created \r\n";
+    else
+        m_installComplete = false;
+
+    if (!line.empty())
+        m_installLog->AppendText(line);
+    m_installGauge->SetValue(1);
+}
+
+void MainFrame::WriteApplicationImage()
+{
+    wxString baseFolder = m_folderText->GetValue();
+    if (baseFolder.EndsWith("\\"))
+        baseFolder.RemoveLast();
+    const wxString applicationFile = baseFolder + PRODUCT_FOLDER + APPLICATION_FILE;
+
+    const wxString hostFile = HostPathOf(applicationFile);
+    const ImageWrite result =
+        hostFile.empty() ? ImageWrite::NotOpened : WriteApplicationFile(hostFile.utf8_string());
+    if (result == ImageWrite::NotOpened)
+    {
+        m_installComplete = false;
+        return;
+    }
+    if (result == ImageWrite::Written)
+        m_installLog->AppendText("File copied : Quorvane-101.exe\r\n");
+    else
+        m_installComplete = false;
+    m_installGauge->SetValue(2);
+}
+
+void MainFrame::CreateDesktopShortcut()
+{
+    CreateShortcut(*this, CSIDL_DESKTOP, "Desktop shortcut created : Quorvane (1.0.1)\r\n");
+}
+
+void MainFrame::CreateStartMenuShortcut()
+{
+    CreateShortcut(*this, CSIDL_STARTMENU, "Start Menu shortcut created : Quorvane (1.0.1)\r\n");
+}

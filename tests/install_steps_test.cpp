@@ -1,0 +1,289 @@
+// The install steps and the folder check, run through the wizard on a fresh drive.
+#include "resources/application_image.h"
+#include "resources/language_table.h"
+#include "tests/lnkinfo.h"
+#include "tests/wizard_on_drive.h"
+
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <csignal>
+#include <fstream>
+
+namespace fs = std::filesystem;
+
+namespace
+{
+
+const char FOLDER_CREATED[] = "Directory Quorvane-101 created \r\n";
+const char FOLDER_EXISTS[] = "Directory Quorvane-101 already exists \r\n";
+const char FILE_COPIED[] = "File copied : Quorvane-101.exe\r\n";
+const char DESKTOP_CREATED[] = "Desktop shortcut created : Quorvane (1.0.1)\r\n";
+const char START_MENU_CREATED[] = "Start Menu shortcut created : Quorvane (1.0.1)\r\n";
+const char APPLICATION_FILE[] = "c:\\Program Files\\Quorvane-101\\Quorvane-101.exe";
+
+std::string Image()
+{
+    return std::string(reinterpret_cast<const char*>(ApplicationImage), ApplicationImageSize());
+}
+
+wxString ClosingLine(int language)
+{
+    return LanguageTable[52][language];
+}
+
+// Files in a folder other than the ones named: a leftover temporary file shows here.
+std::vector<std::string> Entries(const fs::path& folder)
+{
+    std::vector<std::string> names;
+    for (const auto& entry : fs::directory_iterator(folder))
+        names.push_back(entry.path().filename().string());
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+// As root every folder is writable; the steps then run as an unprivileged user for the check.
+class UnprivilegedWhileAlive
+{
+public:
+    UnprivilegedWhileAlive()
+    {
+        if (geteuid() == 0)
+            active_ = seteuid(65534) == 0;
+    }
+    ~UnprivilegedWhileAlive()
+    {
+        if (active_)
+            EXPECT_EQ(seteuid(0), 0);
+    }
+
+private:
+    bool active_ = false;
+};
+
+} // namespace
+
+class InstallSteps : public WizardOnDrive
+{
+};
+
+TEST_F(InstallSteps, DefaultFolderWithShortcutsLogsEveryStepAndWritesTheImageWhole)
+{
+    struct Case
+    {
+        bool desktop, startMenu;
+        int range;
+        std::vector<const char*> lines;
+    };
+    const Case cases[] = {
+        {true, true, 4, {FOLDER_CREATED, FILE_COPIED, DESKTOP_CREATED, START_MENU_CREATED}},
+        {true, false, 3, {FOLDER_CREATED, FILE_COPIED, DESKTOP_CREATED}},
+        {false, true, 3, {FOLDER_CREATED, FILE_COPIED, START_MENU_CREATED}},
+        {false, false, 2, {FOLDER_CREATED, FILE_COPIED}},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(testing::Message() << "desktop " << c.desktop << ", start menu " << c.startMenu);
+        fs::remove_all(FreshDrive::Host("c:\\Program Files\\Quorvane-101"));
+        fs::remove(FreshDrive::Host(DesktopLink().ToStdString()));
+        fs::remove(FreshDrive::Host(StartMenuLink().ToStdString()));
+
+        Install(c.desktop, c.startMenu);
+        wxString expected;
+        for (const char* line : c.lines)
+            expected += line;
+        EXPECT_EQ(frame->m_installLog->GetValue(), expected + ClosingLine(1));
+        EXPECT_EQ(frame->m_installGauge->GetRange(), c.range);
+        EXPECT_EQ(frame->m_installGauge->GetValue(), c.range);
+        EXPECT_EQ(ReadFile(FreshDrive::Host(APPLICATION_FILE)) == Image(), true);
+        EXPECT_EQ(fs::exists(FreshDrive::Host(DesktopLink().ToStdString())), c.desktop);
+        EXPECT_EQ(fs::exists(FreshDrive::Host(StartMenuLink().ToStdString())), c.startMenu);
+        EXPECT_EQ(Entries(FreshDrive::Host("c:\\Program Files\\Quorvane-101")),
+                  std::vector<std::string>{"Quorvane-101.exe"});
+
+        Press(ID_NEXT);
+        EXPECT_EQ(frame->m_state, STATE_INSTALL_DONE);
+    }
+}
+
+// The shortcuts as an independent reader sees them: what starts, where, with which icon and text.
+TEST_F(InstallSteps, ShortcutsNameTheInstalledFile)
+{
+    Install(true, true);
+    for (const wxString& link : {DesktopLink(), StartMenuLink()})
+    {
+        SCOPED_TRACE(link.ToStdString());
+        const fs::path host = FreshDrive::Host(link.ToStdString());
+        auto fields = LnkInfo(host);
+        ASSERT_FALSE(fields.empty()) << "lnkinfo could not read " << host;
+        EXPECT_EQ(fields["Local path"], APPLICATION_FILE);
+        EXPECT_EQ(fields["Working directory"], "c:\\Program Files\\Quorvane-101");
+        EXPECT_EQ(fields["Description"], "Software for Quorvane 2-axis inclinometer");
+        EXPECT_EQ(fields["Icon location"], APPLICATION_FILE);
+        EXPECT_EQ(fields["Icon index"], "0");
+        EXPECT_EQ(fields.count("Command line arguments"), 0u);
+        // lnkinfo misreports the show command; the header field is at offset 0x3C.
+        const std::string bytes = ReadFile(host);
+        ASSERT_GT(bytes.size(), 0x40u);
+        EXPECT_EQ(bytes.substr(0x3C, 4), std::string("\x01\x00\x00\x00", 4));
+    }
+}
+
+TEST_F(InstallSteps, ReinstallReplacesAnOlderLongerFileWhole)
+{
+    const fs::path folder = FreshDrive::Host("c:\\Program Files\\Quorvane-101");
+    fs::create_directory(folder);
+    WriteFile(folder / "Quorvane-101.exe", std::string(ApplicationImageSize() + 4096, 'x'));
+
+    Install(false, false);
+    EXPECT_EQ(frame->m_installLog->GetValue(),
+              wxString(FOLDER_EXISTS) + FILE_COPIED + ClosingLine(1));
+    EXPECT_TRUE(ReadFile(folder / "Quorvane-101.exe") == Image());
+    EXPECT_EQ(Entries(folder), std::vector<std::string>{"Quorvane-101.exe"});
+}
+
+// A base folder ending in "\" (a drive root, as the folder dialog gives it): only the application
+// file's own path drops that one backslash; the doubled one elsewhere still names the same folder.
+TEST_F(InstallSteps, BaseFolderEndingInBackslash)
+{
+    Install(true, false, "C:\\");
+    EXPECT_EQ(frame->m_installLog->GetValue(),
+              wxString(FOLDER_CREATED) + FILE_COPIED + DESKTOP_CREATED + ClosingLine(1));
+    EXPECT_TRUE(ReadFile(FreshDrive::Host("C:\\Quorvane-101\\Quorvane-101.exe")) == Image());
+    auto fields = LnkInfo(FreshDrive::Host(DesktopLink().ToStdString()));
+    EXPECT_EQ(fields["Local path"], "C:\\\\Quorvane-101\\Quorvane-101.exe");
+    EXPECT_EQ(fields["Working directory"], "C:\\\\Quorvane-101");
+    Press(ID_NEXT);
+    EXPECT_EQ(frame->m_state, STATE_INSTALL_DONE);
+}
+
+// The product folder cannot be made (a file stands in its place): no folder line, no file line,
+// the gauge counts on from 1, and the user is told the install did not complete.
+TEST_F(InstallSteps, ProductFolderThatCannotBeMadeEndsNotCompleted)
+{
+    WriteFile(FreshDrive::Host("c:\\Program Files\\Quorvane-101"), "in the way");
+    Install(true, true);
+    EXPECT_EQ(frame->m_installLog->GetValue(),
+              wxString(DESKTOP_CREATED) + START_MENU_CREATED + ClosingLine(1));
+    EXPECT_EQ(frame->m_installGauge->GetValue(), 3);
+    EXPECT_EQ(frame->m_installGauge->GetRange(), 4);
+    Press(ID_NEXT);
+    EXPECT_EQ(frame->m_state, STATE_NOT_COMPLETED);
+    EXPECT_TRUE(frame->m_notCompletedPage->IsShown());
+}
+
+// The product folder is there but nothing can be written into it: the file is not reported
+// copied, the gauge stays at 1 for it, and the install ends not completed.
+TEST_F(InstallSteps, UnwritableProductFolderEndsNotCompleted)
+{
+    const fs::path folder = FreshDrive::Host("c:\\Program Files\\Quorvane-101");
+    fs::create_directory(folder);
+    fs::permissions(drive.Root(), fs::perms::all & ~fs::perms::group_write & ~fs::perms::others_write);
+    fs::permissions(folder, fs::perms::owner_read | fs::perms::owner_exec | fs::perms::group_read |
+                                fs::perms::group_exec | fs::perms::others_read | fs::perms::others_exec);
+    {
+        UnprivilegedWhileAlive unprivileged;
+        Install(true, true);
+    }
+    // The shortcut steps fail here too and count on from 1.
+    EXPECT_EQ(frame->m_installLog->GetValue(), wxString(FOLDER_EXISTS) + ClosingLine(1));
+    EXPECT_EQ(frame->m_installGauge->GetValue(), 3);
+    EXPECT_EQ(frame->m_installGauge->GetRange(), 4);
+    EXPECT_TRUE(Entries(folder).empty());
+    Press(ID_NEXT);
+    EXPECT_EQ(frame->m_state, STATE_NOT_COMPLETED);
+}
+
+// A write cut short (here by a file-size limit) leaves no partial file and the older file as it was.
+TEST_F(InstallSteps, ShortWriteKeepsTheOlderFileAndLeavesNoPartialFile)
+{
+    const fs::path folder = FreshDrive::Host("c:\\Program Files\\Quorvane-101");
+    fs::create_directory(folder);
+    const std::string older = "an older Quorvane-101.exe";
+    WriteFile(folder / "Quorvane-101.exe", older);
+
+    rlimit saved{};
+    ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &saved), 0);
+    const auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
+    rlimit limited = saved;
+    limited.rlim_cur = 1 << 20;
+    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &limited), 0);
+    OnOptionsPage(false, false);
+    Press(ID_NEXT);
+    setrlimit(RLIMIT_FSIZE, &saved);
+    std::signal(SIGXFSZ, oldHandler);
+
+    ASSERT_EQ(frame->m_state, STATE_INSTALLING);
+    EXPECT_EQ(frame->m_installLog->GetValue(), wxString(FOLDER_EXISTS) + ClosingLine(1));
+    EXPECT_EQ(frame->m_installGauge->GetValue(), 2);
+    EXPECT_EQ(ReadFile(folder / "Quorvane-101.exe"), older);
+    EXPECT_EQ(Entries(folder), std::vector<std::string>{"Quorvane-101.exe"});
+    Press(ID_NEXT);
+    EXPECT_EQ(frame->m_state, STATE_NOT_COMPLETED);
+}
+
+class FolderCheck : public WizardOnDrive
+{
+};
+
+TEST_F(FolderCheck, ReportsEachMissingFolderAndHoldsTheInstall)
+{
+    struct Case
+    {
+        const char* name;
+        bool removeBase, removeDesktop, removeStartMenu, desktopBox;
+        bool passes;
+    };
+    const Case cases[] = {
+        {"all there", false, false, false, true, true},
+        {"base folder missing", true, false, false, true, false},
+        {"desktop missing, desktop box clear", false, true, false, false, false},
+        {"both missing", true, true, false, true, false},
+        {"start menu missing", false, false, true, true, true},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        FreshDrive caseDrive;
+        MainFrame* f = new MainFrame("Dovrel", wxDefaultPosition, wxDefaultSize, wxDEFAULT_FRAME_STYLE);
+        const wxString base = "c:\\Program Files";
+        const wxString desktop = f->GetSpecialFolderPath(CSIDL_DESKTOP);
+        const wxString startMenu = f->GetSpecialFolderPath(CSIDL_STARTMENU);
+        if (c.removeBase)
+            fs::remove_all(FreshDrive::Host(base.ToStdString()));
+        if (c.removeDesktop)
+            fs::remove_all(FreshDrive::Host(desktop.ToStdString()));
+        if (c.removeStartMenu)
+            fs::remove_all(FreshDrive::Host(startMenu.ToStdString()));
+        f->m_desktopCheck->SetValue(c.desktopBox);
+        f->m_checkReport->AppendText("left over from an earlier check\r\n");
+
+        wxString report;
+        if (c.removeBase)
+            report += "Directory not exists : " + base + "\r\n";
+        if (c.removeDesktop)
+            report += "Directory not exists : " + desktop + "\r\n";
+        EXPECT_EQ(f->CheckInstallFolders(), c.passes);
+        EXPECT_EQ(f->m_checkReport->GetValue(), report);
+        f->Destroy();
+    }
+    wxTheApp->ProcessIdle();
+}
+
+// A failed check shows its report on the not-completed page, whose Next closes the wizard.
+TEST_F(FolderCheck, FailedCheckShowsTheNotCompletedPage)
+{
+    const wxString desktop = frame->GetSpecialFolderPath(CSIDL_DESKTOP);
+    fs::remove_all(FreshDrive::Host(desktop.ToStdString()));
+    OnOptionsPage(true, false);
+    Press(ID_NEXT);
+    EXPECT_EQ(frame->m_state, STATE_NOT_COMPLETED);
+    EXPECT_TRUE(frame->m_notCompletedPage->IsShown());
+    EXPECT_FALSE(frame->m_optionsPage->IsShown());
+    EXPECT_EQ(frame->m_checkReport->GetValue(), "Directory not exists : " + desktop + "\r\n");
+    EXPECT_FALSE(frame->m_previousButton->IsShown());
+    EXPECT_FALSE(frame->m_cancelButton->IsShown());
+    EXPECT_EQ(frame->m_nextButton->GetLabel(), wxString(LanguageTable[50][1]));
+    EXPECT_TRUE(frame->m_installLog->IsEmpty());
+}

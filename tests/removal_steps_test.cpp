@@ -1,0 +1,135 @@
+// The removal steps, run through the wizard on a fresh drive.
+#include "resources/language_table.h"
+#include "tests/wizard_on_drive.h"
+
+#include <wx/radiobox.h>
+
+namespace fs = std::filesystem;
+
+namespace
+{
+
+const char PRODUCT_FOLDER[] = "c:\\Program Files\\Quorvane-101";
+
+wxString ClosingLine(int language)
+{
+    return LanguageTable[51][language];
+}
+
+} // namespace
+
+class RemovalSteps : public WizardOnDrive
+{
+protected:
+    wxString LinkLine(const wxString& link, bool removed)
+    {
+        return "File " + link + (removed ? " removed !\r\n" : " not removed !\r\n");
+    }
+    fs::path ProductFolder() { return FreshDrive::Host(PRODUCT_FOLDER); }
+};
+
+// After a full install with the data file beside the application: five removed lines, gauge 4 of 4.
+TEST_F(RemovalSteps, AfterAFullInstallEverythingGoes)
+{
+    Install(true, true);
+    WriteFile(ProductFolder() / "Quorvane-101.txt", "settings");
+    Remove();
+    EXPECT_EQ(frame->m_removeLog->GetValue(),
+              wxString("File Quorvane-101.exe removed \r\n") + "File Quorvane-101.txt removed \r\n" +
+                  "Directory Quorvane-101 removed \r\n" + LinkLine(DesktopLink(), true) +
+                  LinkLine(StartMenuLink(), true) + ClosingLine(1));
+    EXPECT_EQ(frame->m_removeGauge->GetValue(), 4);
+    EXPECT_EQ(frame->m_removeGauge->GetRange(), 4);
+    EXPECT_FALSE(fs::exists(ProductFolder()));
+    EXPECT_FALSE(fs::exists(FreshDrive::Host(DesktopLink().ToStdString())));
+    EXPECT_FALSE(fs::exists(FreshDrive::Host(StartMenuLink().ToStdString())));
+    Press(ID_NEXT);
+    EXPECT_EQ(frame->m_state, STATE_REMOVE_DONE);
+}
+
+TEST_F(RemovalSteps, ReportsWhatItCouldNotRemove)
+{
+    struct Case
+    {
+        const char* name;
+        bool dataFile, otherFile, startMenuLink;
+        const char* folderLines;
+        bool folderGone;
+    };
+    const Case cases[] = {
+        {"data file absent", false, false, true,
+         "File Quorvane-101.exe removed \r\nFile Quorvane-101.txt not removed \r\n"
+         "Directory Quorvane-101 removed \r\n",
+         true},
+        {"another file in the folder", true, true, true,
+         "File Quorvane-101.exe removed \r\nFile Quorvane-101.txt removed \r\n"
+         "Directory Quorvane-101 not removed \r\n",
+         false},
+        {"only the desktop shortcut was made", true, false, false,
+         "File Quorvane-101.exe removed \r\nFile Quorvane-101.txt removed \r\n"
+         "Directory Quorvane-101 removed \r\n",
+         true},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        Install(true, c.startMenuLink);
+        if (c.dataFile)
+            WriteFile(ProductFolder() / "Quorvane-101.txt", "settings");
+        if (c.otherFile)
+            WriteFile(ProductFolder() / "notes.txt", "mine");
+        Remove();
+        EXPECT_EQ(frame->m_removeLog->GetValue(), wxString(c.folderLines) +
+                                                     LinkLine(DesktopLink(), true) +
+                                                     LinkLine(StartMenuLink(), c.startMenuLink) +
+                                                     ClosingLine(1));
+        EXPECT_EQ(frame->m_removeGauge->GetValue(), 4);
+        EXPECT_EQ(fs::exists(ProductFolder()), !c.folderGone);
+        fs::remove_all(ProductFolder());
+    }
+}
+
+// Installed into another base folder: the fixed default folder is missing, so no file or folder
+// lines and the installed files stay; the shortcuts are still removed.
+TEST_F(RemovalSteps, InstalledElsewhereOnlyTheShortcutsGo)
+{
+    const fs::path elsewhere = FreshDrive::Host("c:\\Tools");
+    fs::create_directory(elsewhere);
+    Install(true, true, "c:\\Tools");
+    Remove();
+    EXPECT_EQ(frame->m_removeLog->GetValue(), LinkLine(DesktopLink(), true) +
+                                                  LinkLine(StartMenuLink(), true) + ClosingLine(1));
+    EXPECT_EQ(frame->m_removeGauge->GetValue(), 4);
+    EXPECT_TRUE(fs::exists(elsewhere / "Quorvane-101" / "Quorvane-101.exe"));
+}
+
+// A second removal finds nothing: no file or folder lines, both shortcuts not removed.
+TEST_F(RemovalSteps, SecondRemovalFindsNothing)
+{
+    Install(true, true);
+    Remove();
+    Remove();
+    EXPECT_EQ(frame->m_removeLog->GetValue(), LinkLine(DesktopLink(), false) +
+                                                  LinkLine(StartMenuLink(), false) + ClosingLine(1));
+    EXPECT_EQ(frame->m_removeGauge->GetValue(), 4);
+}
+
+// A missing shell folder: its shortcut step writes nothing and still moves the gauge.
+TEST_F(RemovalSteps, MissingShellFolderWritesNoShortcutLine)
+{
+    fs::remove_all(FreshDrive::Host(frame->GetSpecialFolderPath(CSIDL_STARTMENU).ToStdString()));
+    Remove();
+    EXPECT_EQ(frame->m_removeLog->GetValue(), LinkLine(DesktopLink(), false) + ClosingLine(1));
+    EXPECT_EQ(frame->m_removeGauge->GetValue(), 4);
+}
+
+// The closing line follows the language chosen on the first page; the step lines stay English.
+TEST_F(RemovalSteps, ClosingLineInTheChosenLanguage)
+{
+    frame->m_languageBox->SetSelection(0);
+    wxCommandEvent event(wxEVT_RADIOBOX, ID_LANGUAGE);
+    frame->ProcessWindowEvent(event);
+    Remove();
+    EXPECT_EQ(frame->m_removeLog->GetValue(), LinkLine(DesktopLink(), false) +
+                                                  LinkLine(StartMenuLink(), false) + ClosingLine(0));
+}
