@@ -10,8 +10,23 @@ typedef std::int32_t HRESULT;
 constexpr HRESULT S_OK = 0;
 constexpr HRESULT E_FAIL = static_cast<HRESULT>(0x80004005u);
 constexpr HRESULT E_INVALIDARG = static_cast<HRESULT>(0x80070057u);
+constexpr HRESULT E_OUTOFMEMORY = static_cast<HRESULT>(0x8007000Eu);
 
 #define SUCCEEDED(hr) (static_cast<HRESULT>(hr) >= 0)
+
+// The system error codes that the layer's failures carry, and their HRESULT form (0x8007xxxx).
+constexpr unsigned long ERROR_PATH_NOT_FOUND = 3;
+constexpr unsigned long ERROR_ACCESS_DENIED = 5;
+constexpr unsigned long ERROR_DISK_FULL = 112;
+constexpr unsigned long ERROR_INSUFFICIENT_BUFFER = 122;
+constexpr unsigned long ERROR_FILENAME_EXCED_RANGE = 206;
+
+constexpr HRESULT HRESULT_FROM_WIN32(unsigned long error)
+{
+    return static_cast<HRESULT>(error) <= 0
+               ? static_cast<HRESULT>(error)
+               : static_cast<HRESULT>((error & 0xFFFFu) | (7u << 16) | 0x80000000u);
+}
 
 constexpr int CSIDL_DESKTOP = 0;
 constexpr int CSIDL_STARTMENU = 11;
@@ -22,9 +37,11 @@ namespace platform
 {
 
 // Windows path -> host path (UTF-8). Empty when the path names nothing here (unknown drive, no drive).
+// "\" and "/" both separate, repeated ones count as one, ".." stops at the drive's root.
 std::string HostPath(const std::string& windowsPath);
 
 // Host path -> Windows path: "C:\..." under the system drive's folder, "Z:\..." anywhere else.
+// Empty for a host name that holds a "\", which no Windows path can name.
 std::string WindowsPath(const std::string& hostPath);
 
 // The Windows path of the current user's Desktop or Start Menu folder; empty for anything else.
@@ -32,5 +49,52 @@ std::string SpecialFolderPath(int csidl);
 
 // The runtime's _mkdir: makes one folder level of a Windows path; 0 on success.
 int MakeDirectory(const char* windowsPath);
+
+// MultiByteToWideChar from the host's code page (UTF-8), the whole string with its NUL: the number
+// of wide characters written, NUL included, or 0 when they do not fit into wideSize.
+int MultiByteToWide(const char* text, char16_t* wide, int wideSize);
+
+// WideCharToMultiByte to the host's code page (UTF-8), up to the NUL.
+std::string WideToMultiByte(const char16_t* wide);
+
+// The shell's link object: its properties are kept in memory until Save writes a Shell Link (.lnk)
+// file. A string that does not fit MAX_PATH wide characters is refused, and the refusal makes Save
+// fail too, so that no shortcut is written without a property that was asked for.
+class ShellLink
+{
+public:
+    HRESULT SetPath(const char* path);
+    HRESULT SetArguments(const char* arguments);
+    HRESULT SetDescription(const char* description);
+    HRESULT SetShowCmd(int showCmd);
+    HRESULT SetWorkingDirectory(const char* folder);
+    HRESULT SetIconLocation(const char* iconFile, int iconIndex);
+
+    // The persistence side: writes the link at a NUL-terminated wide Windows path, whole or not at all.
+    HRESULT Save(const char16_t* linkFile);
+
+private:
+    // The bytes of the .lnk file; the target's attributes, size and times as the host reported them.
+    struct TargetFacts
+    {
+        std::uint32_t attributes = 0;
+        std::uint32_t size = 0;
+        std::uint64_t creationTime = 0; // FILETIME; 0 is "not set"
+        std::uint64_t accessTime = 0;
+        std::uint64_t writeTime = 0;
+    };
+    std::string Encode(const TargetFacts& target) const;
+
+    HRESULT Store(std::u16string& field, const char* text);
+
+    std::u16string m_path;
+    std::u16string m_arguments;
+    std::u16string m_description;
+    std::u16string m_workingDirectory;
+    std::u16string m_iconFile;
+    int m_iconIndex = 0;
+    int m_showCmd = SW_SHOWNORMAL;
+    HRESULT m_refused = S_OK;
+};
 
 } // namespace platform

@@ -1,0 +1,67 @@
+// A fresh home and data folder per test, so that drive C: starts from nothing every time.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <optional>
+#include <pwd.h>
+#include <string>
+#include <unistd.h>
+
+class TempHome : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        char folder[] = "/tmp/quorvane-platform-XXXXXX";
+        ASSERT_NE(mkdtemp(folder), nullptr);
+        m_root = folder;
+        m_home = m_root + "/home";
+        m_data = m_root + "/data";
+        std::filesystem::create_directories(m_home);
+        m_oldHome = Saved("HOME");
+        m_oldData = Saved("XDG_DATA_HOME");
+        setenv("HOME", m_home.c_str(), 1);
+        setenv("XDG_DATA_HOME", m_data.c_str(), 1);
+    }
+
+    void TearDown() override
+    {
+        Restore("HOME", m_oldHome);
+        Restore("XDG_DATA_HOME", m_oldData);
+        std::error_code ignored;
+        std::filesystem::remove_all(m_root, ignored);
+    }
+
+    // The host folder of drive C: for the data folder set up here.
+    std::string Drive() const { return m_data + "/quorvane-setup/drive_c"; }
+
+    static std::string Login()
+    {
+        const passwd* entry = getpwuid(getuid());
+        return entry ? entry->pw_name : std::getenv("USER");
+    }
+
+    std::string m_root;
+    std::string m_home;
+    std::string m_data;
+
+private:
+    static std::optional<std::string> Saved(const char* name)
+    {
+        const char* value = std::getenv(name);
+        return value ? std::optional<std::string>(value) : std::nullopt;
+    }
+    static void Restore(const char* name, const std::optional<std::string>& value)
+    {
+        if (value)
+            setenv(name, value->c_str(), 1);
+        else
+            unsetenv(name);
+    }
+
+    std::optional<std::string> m_oldHome;
+    std::optional<std::string> m_oldData;
+};
