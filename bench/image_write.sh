@@ -22,8 +22,10 @@ medians = {b["run_name"]: b["real_time"] for b in json.load(open(sys.argv[1]))["
 floor = medians["BM_PlainWriteFsync/real_time"]
 whole = medians["BM_WriteApplicationFile/real_time"]
 older = medians["BM_WriteApplicationFileOverOlder/real_time"]
+older_floor = medians["BM_PlainWriteFsyncOverOlder/real_time"]
 ratio = whole / floor
-print(f"(over an older file: {older:.2f} ms, {older / floor:.2f} x the floor)")
+print(f"(over an older file: WriteApplicationFile {older:.2f} ms, floor removing it first "
+      f"{older_floor:.2f} ms, ratio {older / older_floor:.2f})")
 print(f"figure: image write median: WriteApplicationFile {whole:.2f} ms, floor {floor:.2f} ms, "
       f"ratio {ratio:.2f} (target <= 1.2: {'met' if ratio <= 1.2 else 'MISSED'})")
 PY

@@ -79,7 +79,28 @@ void BM_WriteApplicationFile(benchmark::State& state)
     state.SetBytesProcessed(state.iterations() * static_cast<int64_t>(ApplicationImageSize()));
 }
 
-// For information: an older file of the name is there and is replaced.
+// For information, the same two when an older file of the name is there: the floor removes it first.
+void BM_PlainWriteFsyncOverOlder(benchmark::State& state)
+{
+    const std::string path = TargetPath();
+    for (auto _ : state)
+    {
+        state.PauseTiming();
+        if (!PlainWrite(path))
+            state.SkipWithError("the older file could not be made");
+        state.ResumeTiming();
+        if (::unlink(path.c_str()) != 0 || !PlainWrite(path))
+        {
+            state.SkipWithError("the plain write failed");
+            break;
+        }
+        state.PauseTiming();
+        RemoveOrFail(state, path);
+        state.ResumeTiming();
+    }
+    state.SetBytesProcessed(state.iterations() * static_cast<int64_t>(ApplicationImageSize()));
+}
+
 void BM_WriteApplicationFileOverOlder(benchmark::State& state)
 {
     const std::string path = TargetPath();
@@ -104,6 +125,7 @@ void BM_WriteApplicationFileOverOlder(benchmark::State& state)
 // fsync waits for the disk, not the processor: wall time is the figure.
 BENCHMARK(BM_PlainWriteFsync)->UseRealTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_WriteApplicationFile)->UseRealTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PlainWriteFsyncOverOlder)->UseRealTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_WriteApplicationFileOverOlder)->UseRealTime()->Unit(benchmark::kMillisecond);
 
 } // namespace
