@@ -16,6 +16,10 @@ peak()
   awk -F': ' '/Maximum resident set size/ { print $2 }' "$report"
 }
 
+# The first toolkit programs on a new X server load OpenGL to choose their visuals; not counted.
+bench/show_window.sh '^Bare frame$' "$build/bare_frame"
+bench/show_window.sh '^Install, uninstall Quorvane \(1\.0\.1\)$' "$build/insQuorvane-101"
+
 floor=() wizard=()
 for ((i = 0; i < runs; i++)); do   # taken in turns, so that drift touches both alike
   floor+=("$(peak '^Bare frame$' "$build/bare_frame" floor)")
