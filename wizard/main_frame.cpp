@@ -3,6 +3,7 @@
 
 #include "resources/language_table.h"
 #include "resources/pictures.h"
+#include "wizard/page_parts.h"
 
 #include <wx/icon.h>
 
@@ -28,6 +29,31 @@ MainFrame::MainFrame(const wxString& title, const wxPoint& pos, const wxSize& si
 
 MainFrame::~MainFrame()
 {
+}
+
+// Builds every window of the wizard once; later work only shows, hides and relabels them.
+// Among siblings the creation order is also the Tab order.
+void MainFrame::CreatePages(wxWindow* parent, bool callFit, bool setSizer)
+{
+    const PageFonts fonts;
+    CreateBanner(parent);
+
+    CreateChoicePage(parent, fonts);
+    CreateIntroPage(parent, fonts);
+    CreateConfirmRemovePage(parent, fonts);
+    CreateLicencePage(parent, fonts);
+    CreateOptionsPage(parent, fonts);
+    CreateInstallPage(parent, fonts);
+    CreateRemovePage(parent, fonts);
+    CreateInstallDonePage(parent, fonts);
+    CreateNotCompletedPage(parent, fonts);
+    CreateRemoveDonePage(parent, fonts);
+
+    wxPanel* buttonPanel = CreateButtonRow(parent);
+    CreatePageRow();
+    // The frame is fitted around the introduction page, so that page alone stays visible here.
+    HideAllPagesButIntro();
+    SetOuterSizers(parent, buttonPanel, callFit, setSizer);
 }
 
 wxString MainFrame::Text(int row) const

@@ -15,6 +15,8 @@ class wxStaticBoxSizer;
 class wxStaticText;
 class wxTextCtrl;
 
+struct PageFonts;
+
 // The wizard's position; each value names the page that ShowPage makes visible.
 // 11 has no name and is handled like STATE_NOT_COMPLETED.
 enum PageState
@@ -154,6 +156,27 @@ public:
 private:
     // The text of a language-table row in the current language, fetched when it is set.
     wxString Text(int row) const;
+
+    // The stretches of CreatePages, in the order in which it runs them.
+    void CreateBanner(wxWindow* parent);
+    void CreateChoicePage(wxWindow* parent, const PageFonts& fonts);
+    void CreateIntroPage(wxWindow* parent, const PageFonts& fonts);
+    void CreateConfirmRemovePage(wxWindow* parent, const PageFonts& fonts);
+    void CreateLicencePage(wxWindow* parent, const PageFonts& fonts);
+    void CreateOptionsPage(wxWindow* parent, const PageFonts& fonts);
+    void CreateInstallPage(wxWindow* parent, const PageFonts& fonts);
+    void CreateRemovePage(wxWindow* parent, const PageFonts& fonts);
+    void CreateInstallDonePage(wxWindow* parent, const PageFonts& fonts);
+    void CreateNotCompletedPage(wxWindow* parent, const PageFonts& fonts);
+    void CreateRemoveDonePage(wxWindow* parent, const PageFonts& fonts);
+    wxPanel* CreateButtonRow(wxWindow* parent);
+    void CreatePageRow();
+    void HideAllPagesButIntro();
+    void SetOuterSizers(wxWindow* parent, wxPanel* buttonPanel, bool callFit, bool setSizer);
+
+    // What entering a progress state runs, after its page is shown.
+    void RunInstall();
+    void RunRemoval();
 
     wxDECLARE_EVENT_TABLE();
 };

@@ -1,0 +1,62 @@
+// The page pieces that need more than a line: fitting wrapped texts and fitting a page.
+#include "wizard/page_parts.h"
+
+#include <wx/arrstr.h>
+
+namespace
+{
+// Lines of a label broken at blanks to fit a width, as the native label breaks it; a break that
+// the label makes elsewhere (after a hyphen) only ever saves a line.
+int WrappedLineCount(const wxWindow& text, const wxString& label, int width)
+{
+    wxString paragraphs = label;
+    paragraphs.Replace("\r\n", "\n");
+    int lines = 0;
+    for (const wxString& paragraph : wxSplit(paragraphs, '\n', '\0'))
+    {
+        ++lines;
+        wxString line;
+        for (const wxString& word : wxSplit(paragraph, ' ', '\0'))
+        {
+            const wxString longer = line.empty() ? word : line + " " + word;
+            if (!line.empty() && text.GetTextExtent(longer).x > width)
+            {
+                ++lines;
+                line = word;
+            }
+            else
+            {
+                line = longer;
+            }
+        }
+    }
+    return lines;
+}
+} // namespace
+
+void FitFixedTextHeights(wxSizer* pageSizer)
+{
+    for (wxSizerItem* item : pageSizer->GetChildren())
+    {
+        wxStaticText* text = dynamic_cast<wxStaticText*>(item->GetWindow());
+        if (!text || item->GetProportion() != 0)
+            continue;
+        const int width = text->GetMinSize().x;
+        const int lineHeight = text->GetTextExtent("Ag").y;
+        text->SetMinSize(
+            wxSize(width, lineHeight * WrappedLineCount(*text, text->GetLabel(), width)));
+    }
+}
+
+void SetPageSizer(wxPanel* page, wxStaticBoxSizer* sizer)
+{
+    FitFixedTextHeights(sizer);
+    page->SetSizer(sizer, true);
+    sizer->SetSizeHints(page);
+}
+
+void RelayoutPage(wxSizer* pageSizer)
+{
+    FitFixedTextHeights(pageSizer);
+    pageSizer->Layout();
+}

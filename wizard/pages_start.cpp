@@ -1,0 +1,75 @@
+// The first pages: the install-or-remove and language choice, the install introduction and the
+// removal confirmation.
+#include "wizard/main_frame.h"
+
+#include "wizard/page_parts.h"
+
+#include <wx/arrstr.h>
+#include <wx/radiobox.h>
+
+namespace
+{
+wxRadioBox* NewChoiceBox(wxPanel* page, int id, const wxString& caption,
+                         const wxArrayString& items)
+{
+    // Two columns: both items stand side by side in one row.
+    return new wxRadioBox(page, id, caption, wxDefaultPosition, wxDefaultSize, items, 2,
+                          wxRA_SPECIFY_COLS, wxDefaultValidator, "radioBox");
+}
+} // namespace
+
+void MainFrame::CreateChoicePage(wxWindow* parent, const PageFonts& fonts)
+{
+    m_choicePage = NewPagePanel(parent);
+
+    wxArrayString actions;
+    actions.Add(Text(2));
+    actions.Add(Text(1));
+    m_actionBox = NewChoiceBox(m_choicePage, ID_ACTION, Text(10), actions);
+
+    wxArrayString languages;
+    languages.Add(Text(9));
+    languages.Add(Text(8));
+    m_languageBox = NewChoiceBox(m_choicePage, ID_LANGUAGE, Text(11), languages);
+    // English, the language the frame starts in; raises no event, so OnLanguage does not run.
+    m_languageBox->SetSelection(1);
+
+    m_choiceTitle = NewTextLabelledAfter(m_choicePage, fonts.title, Text(49));
+    m_choiceText = NewTextLabelledAfter(m_choicePage, fonts.body, Text(48));
+    m_choiceHint = NewTextLabelledAfter(m_choicePage, fonts.body, Text(47));
+
+    // Shown top to bottom as title, the two boxes, description, hint.
+    m_choiceSizer = NewPageSizer(m_choicePage);
+    m_choiceSizer->Add(m_choiceTitle, 1, wxALL, 2);
+    m_choiceSizer->Add(m_actionBox, 1, wxGROW | wxALL, 5);
+    m_choiceSizer->Add(m_languageBox, 1, wxGROW | wxALL, 5);
+    m_choiceSizer->Add(m_choiceText, 2, wxALL, 2);
+    m_choiceSizer->Add(m_choiceHint, 1, wxALL, 2);
+    SetPageSizer(m_choicePage, m_choiceSizer);
+}
+
+void MainFrame::CreateIntroPage(wxWindow* parent, const PageFonts& fonts)
+{
+    m_introPage = NewPagePanel(parent);
+    m_introTitle = NewTextLabelledAfter(m_introPage, fonts.title, Text(46));
+    m_introText = NewTextLabelledAfter(m_introPage, fonts.body, Text(45));
+    m_introHint = NewTextLabelledAfter(m_introPage, fonts.body, Text(44));
+
+    m_introSizer = NewPageSizer(m_introPage);
+    m_introSizer->Add(m_introTitle, 0, wxALL, 5);
+    m_introSizer->Add(m_introText, 4, wxALL, 5);
+    m_introSizer->Add(m_introHint, 1, wxALL, 5);
+    SetPageSizer(m_introPage, m_introSizer);
+}
+
+void MainFrame::CreateConfirmRemovePage(wxWindow* parent, const PageFonts& fonts)
+{
+    m_confirmRemovePage = NewPagePanel(parent);
+    m_confirmRemoveTitle = NewTextLabelledAfter(m_confirmRemovePage, fonts.title, Text(42));
+    m_confirmRemoveText = NewTextLabelledAfter(m_confirmRemovePage, fonts.body, Text(41));
+
+    m_confirmRemoveSizer = NewPageSizer(m_confirmRemovePage);
+    m_confirmRemoveSizer->Add(m_confirmRemoveTitle, 4, wxALL, 5);
+    m_confirmRemoveSizer->Add(m_confirmRemoveText, 1, wxALL, 5);
+    SetPageSizer(m_confirmRemovePage, m_confirmRemoveSizer);
+}
