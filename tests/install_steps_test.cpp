@@ -4,6 +4,9 @@
 #include "tests/lnkinfo.h"
 #include "tests/wizard_on_drive.h"
 
+#include <algorithm>
+#include <vector>
+
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -85,9 +88,9 @@ TEST_F(InstallSteps, DefaultFolderWithShortcutsLogsEveryStepAndWritesTheImageWho
     for (const Case& c : cases)
     {
         SCOPED_TRACE(testing::Message() << "desktop " << c.desktop << ", start menu " << c.startMenu);
-        fs::remove_all(FreshDrive::Host("c:\\Program Files\\Quorvane-101"));
-        fs::remove(FreshDrive::Host(DesktopLink().ToStdString()));
-        fs::remove(FreshDrive::Host(StartMenuLink().ToStdString()));
+        fs::remove_all(Host("c:\\Program Files\\Quorvane-101"));
+        fs::remove(Host(DesktopLink()));
+        fs::remove(Host(StartMenuLink()));
 
         Install(c.desktop, c.startMenu);
         wxString expected;
@@ -96,10 +99,10 @@ TEST_F(InstallSteps, DefaultFolderWithShortcutsLogsEveryStepAndWritesTheImageWho
         EXPECT_EQ(frame->m_installLog->GetValue(), expected + ClosingLine(1));
         EXPECT_EQ(frame->m_installGauge->GetRange(), c.range);
         EXPECT_EQ(frame->m_installGauge->GetValue(), c.range);
-        EXPECT_EQ(ReadFile(FreshDrive::Host(APPLICATION_FILE)) == Image(), true);
-        EXPECT_EQ(fs::exists(FreshDrive::Host(DesktopLink().ToStdString())), c.desktop);
-        EXPECT_EQ(fs::exists(FreshDrive::Host(StartMenuLink().ToStdString())), c.startMenu);
-        EXPECT_EQ(Entries(FreshDrive::Host("c:\\Program Files\\Quorvane-101")),
+        EXPECT_EQ(ReadFile(Host(APPLICATION_FILE)) == Image(), true);
+        EXPECT_EQ(fs::exists(Host(DesktopLink())), c.desktop);
+        EXPECT_EQ(fs::exists(Host(StartMenuLink())), c.startMenu);
+        EXPECT_EQ(Entries(Host("c:\\Program Files\\Quorvane-101")),
                   std::vector<std::string>{"Quorvane-101.exe"});
 
         Press(ID_NEXT);
@@ -114,9 +117,10 @@ TEST_F(InstallSteps, ShortcutsNameTheInstalledFile)
     for (const wxString& link : {DesktopLink(), StartMenuLink()})
     {
         SCOPED_TRACE(link.ToStdString());
-        const fs::path host = FreshDrive::Host(link.ToStdString());
-        auto fields = LnkInfo(host);
-        ASSERT_FALSE(fields.empty()) << "lnkinfo could not read " << host;
+        const fs::path host = Host(link);
+        const LnkInfo info = ReadWithLnkinfo(host);
+        ASSERT_EQ(info.status, 0) << info.output;
+        auto fields = info.fields;
         EXPECT_EQ(fields["Local path"], APPLICATION_FILE);
         EXPECT_EQ(fields["Working directory"], "c:\\Program Files\\Quorvane-101");
         EXPECT_EQ(fields["Description"], "Software for Quorvane 2-axis inclinometer");
@@ -132,7 +136,7 @@ TEST_F(InstallSteps, ShortcutsNameTheInstalledFile)
 
 TEST_F(InstallSteps, ReinstallReplacesAnOlderLongerFileWhole)
 {
-    const fs::path folder = FreshDrive::Host("c:\\Program Files\\Quorvane-101");
+    const fs::path folder = Host("c:\\Program Files\\Quorvane-101");
     fs::create_directory(folder);
     WriteFile(folder / "Quorvane-101.exe", std::string(ApplicationImageSize() + 4096, 'x'));
 
@@ -150,8 +154,8 @@ TEST_F(InstallSteps, BaseFolderEndingInBackslash)
     Install(true, false, "C:\\");
     EXPECT_EQ(frame->m_installLog->GetValue(),
               wxString(FOLDER_CREATED) + FILE_COPIED + DESKTOP_CREATED + ClosingLine(1));
-    EXPECT_TRUE(ReadFile(FreshDrive::Host("C:\\Quorvane-101\\Quorvane-101.exe")) == Image());
-    auto fields = LnkInfo(FreshDrive::Host(DesktopLink().ToStdString()));
+    EXPECT_TRUE(ReadFile(Host("C:\\Quorvane-101\\Quorvane-101.exe")) == Image());
+    auto fields = ReadWithLnkinfo(Host(DesktopLink())).fields;
     EXPECT_EQ(fields["Local path"], "C:\\\\Quorvane-101\\Quorvane-101.exe");
     EXPECT_EQ(fields["Working directory"], "C:\\\\Quorvane-101");
     Press(ID_NEXT);
@@ -162,7 +166,7 @@ TEST_F(InstallSteps, BaseFolderEndingInBackslash)
 // the gauge counts on from 1, and the user is told the install did not complete.
 TEST_F(InstallSteps, ProductFolderThatCannotBeMadeEndsNotCompleted)
 {
-    WriteFile(FreshDrive::Host("c:\\Program Files\\Quorvane-101"), "in the way");
+    WriteFile(Host("c:\\Program Files\\Quorvane-101"), "in the way");
     Install(true, true);
     EXPECT_EQ(frame->m_installLog->GetValue(),
               wxString(DESKTOP_CREATED) + START_MENU_CREATED + ClosingLine(1));
@@ -177,9 +181,15 @@ TEST_F(InstallSteps, ProductFolderThatCannotBeMadeEndsNotCompleted)
 // copied, the gauge stays at 1 for it, and the install ends not completed.
 TEST_F(InstallSteps, UnwritableProductFolderEndsNotCompleted)
 {
-    const fs::path folder = FreshDrive::Host("c:\\Program Files\\Quorvane-101");
+    const fs::path folder = Host("c:\\Program Files\\Quorvane-101");
     fs::create_directory(folder);
-    fs::permissions(drive.Root(), fs::perms::all & ~fs::perms::group_write & ~fs::perms::others_write);
+    // Everyone may look around the drive; only the product folder is closed for writing.
+    const auto open = fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec |
+                      fs::perms::others_read | fs::perms::others_exec;
+    fs::permissions(m_root, open);
+    for (const auto& entry : fs::recursive_directory_iterator(m_root))
+        if (entry.is_directory())
+            fs::permissions(entry.path(), open);
     fs::permissions(folder, fs::perms::owner_read | fs::perms::owner_exec | fs::perms::group_read |
                                 fs::perms::group_exec | fs::perms::others_read | fs::perms::others_exec);
     {
@@ -198,7 +208,7 @@ TEST_F(InstallSteps, UnwritableProductFolderEndsNotCompleted)
 // A write cut short (here by a file-size limit) leaves no partial file and the older file as it was.
 TEST_F(InstallSteps, ShortWriteKeepsTheOlderFileAndLeavesNoPartialFile)
 {
-    const fs::path folder = FreshDrive::Host("c:\\Program Files\\Quorvane-101");
+    const fs::path folder = Host("c:\\Program Files\\Quorvane-101");
     fs::create_directory(folder);
     const std::string older = "an older Quorvane-101.exe";
     WriteFile(folder / "Quorvane-101.exe", older);
@@ -245,37 +255,34 @@ TEST_F(FolderCheck, ReportsEachMissingFolderAndHoldsTheInstall)
     for (const Case& c : cases)
     {
         SCOPED_TRACE(c.name);
-        FreshDrive caseDrive;
-        MainFrame* f = new MainFrame("Dovrel", wxDefaultPosition, wxDefaultSize, wxDEFAULT_FRAME_STYLE);
+        fs::remove_all(Drive()); // made afresh on its next use
         const wxString base = "c:\\Program Files";
-        const wxString desktop = f->GetSpecialFolderPath(CSIDL_DESKTOP);
-        const wxString startMenu = f->GetSpecialFolderPath(CSIDL_STARTMENU);
+        const wxString desktop = frame->GetSpecialFolderPath(CSIDL_DESKTOP);
+        const wxString startMenu = frame->GetSpecialFolderPath(CSIDL_STARTMENU);
         if (c.removeBase)
-            fs::remove_all(FreshDrive::Host(base.ToStdString()));
+            fs::remove_all(Host(base));
         if (c.removeDesktop)
-            fs::remove_all(FreshDrive::Host(desktop.ToStdString()));
+            fs::remove_all(Host(desktop));
         if (c.removeStartMenu)
-            fs::remove_all(FreshDrive::Host(startMenu.ToStdString()));
-        f->m_desktopCheck->SetValue(c.desktopBox);
-        f->m_checkReport->AppendText("left over from an earlier check\r\n");
+            fs::remove_all(Host(startMenu));
+        frame->m_desktopCheck->SetValue(c.desktopBox);
+        frame->m_checkReport->ChangeValue("left over from an earlier check\r\n");
 
         wxString report;
         if (c.removeBase)
             report += "Directory not exists : " + base + "\r\n";
         if (c.removeDesktop)
             report += "Directory not exists : " + desktop + "\r\n";
-        EXPECT_EQ(f->CheckInstallFolders(), c.passes);
-        EXPECT_EQ(f->m_checkReport->GetValue(), report);
-        f->Destroy();
+        EXPECT_EQ(frame->CheckInstallFolders(), c.passes);
+        EXPECT_EQ(frame->m_checkReport->GetValue(), report);
     }
-    wxTheApp->ProcessIdle();
 }
 
 // A failed check shows its report on the not-completed page, whose Next closes the wizard.
 TEST_F(FolderCheck, FailedCheckShowsTheNotCompletedPage)
 {
     const wxString desktop = frame->GetSpecialFolderPath(CSIDL_DESKTOP);
-    fs::remove_all(FreshDrive::Host(desktop.ToStdString()));
+    fs::remove_all(Host(desktop));
     OnOptionsPage(true, false);
     Press(ID_NEXT);
     EXPECT_EQ(frame->m_state, STATE_NOT_COMPLETED);

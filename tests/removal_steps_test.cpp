@@ -25,7 +25,7 @@ protected:
     {
         return "File " + link + (removed ? " removed !\r\n" : " not removed !\r\n");
     }
-    fs::path ProductFolder() { return FreshDrive::Host(PRODUCT_FOLDER); }
+    fs::path ProductFolder() { return Host(PRODUCT_FOLDER); }
 };
 
 // After a full install with the data file beside the application: five removed lines, gauge 4 of 4.
@@ -41,8 +41,8 @@ TEST_F(RemovalSteps, AfterAFullInstallEverythingGoes)
     EXPECT_EQ(frame->m_removeGauge->GetValue(), 4);
     EXPECT_EQ(frame->m_removeGauge->GetRange(), 4);
     EXPECT_FALSE(fs::exists(ProductFolder()));
-    EXPECT_FALSE(fs::exists(FreshDrive::Host(DesktopLink().ToStdString())));
-    EXPECT_FALSE(fs::exists(FreshDrive::Host(StartMenuLink().ToStdString())));
+    EXPECT_FALSE(fs::exists(Host(DesktopLink())));
+    EXPECT_FALSE(fs::exists(Host(StartMenuLink())));
     Press(ID_NEXT);
     EXPECT_EQ(frame->m_state, STATE_REMOVE_DONE);
 }
@@ -93,7 +93,7 @@ TEST_F(RemovalSteps, ReportsWhatItCouldNotRemove)
 // lines and the installed files stay; the shortcuts are still removed.
 TEST_F(RemovalSteps, InstalledElsewhereOnlyTheShortcutsGo)
 {
-    const fs::path elsewhere = FreshDrive::Host("c:\\Tools");
+    const fs::path elsewhere = Host("c:\\Tools");
     fs::create_directory(elsewhere);
     Install(true, true, "c:\\Tools");
     Remove();
@@ -117,7 +117,7 @@ TEST_F(RemovalSteps, SecondRemovalFindsNothing)
 // A missing shell folder: its shortcut step writes nothing and still moves the gauge.
 TEST_F(RemovalSteps, MissingShellFolderWritesNoShortcutLine)
 {
-    fs::remove_all(FreshDrive::Host(frame->GetSpecialFolderPath(CSIDL_STARTMENU).ToStdString()));
+    fs::remove_all(Host(frame->GetSpecialFolderPath(CSIDL_STARTMENU)));
     Remove();
     EXPECT_EQ(frame->m_removeLog->GetValue(), LinkLine(DesktopLink(), false) + ClosingLine(1));
     EXPECT_EQ(frame->m_removeGauge->GetValue(), 4);

@@ -1,26 +1,52 @@
 // A wizard window on a fresh drive C:, driven through its event table as the buttons would.
 #pragma once
 
-#include "tests/fresh_drive.h"
+#include "platform/platform.h"
+#include "tests/temp_home.h"
 #include "wizard/main_frame.h"
 
-#include <gtest/gtest.h>
 #include <wx/app.h>
+#include <wx/button.h>
 #include <wx/checkbox.h>
 #include <wx/gauge.h>
+#include <wx/panel.h>
 #include <wx/textctrl.h>
 
-class WizardOnDrive : public ::testing::Test
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+// The host form of a Windows path on the test's drive.
+inline std::filesystem::path Host(const wxString& windowsPath)
+{
+    return platform::HostPath(windowsPath.utf8_string());
+}
+
+inline std::string ReadFile(const std::filesystem::path& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+inline void WriteFile(const std::filesystem::path& path, const std::string& bytes)
+{
+    std::ofstream out(path, std::ios::binary | std::ios::trunc);
+    out << bytes;
+}
+
+class WizardOnDrive : public TempHome
 {
 protected:
-    WizardOnDrive()
-        : frame(new MainFrame("Dovrel", wxDefaultPosition, wxDefaultSize, wxDEFAULT_FRAME_STYLE))
+    void SetUp() override
     {
+        TempHome::SetUp();
+        frame = new MainFrame("Dovrel", wxDefaultPosition, wxDefaultSize, wxDEFAULT_FRAME_STYLE);
     }
-    ~WizardOnDrive() override
+    void TearDown() override
     {
         frame->Destroy();
         wxTheApp->ProcessIdle();
+        TempHome::TearDown();
     }
 
     void Press(int id)
@@ -39,7 +65,7 @@ protected:
         frame->m_startMenuCheck->SetValue(startMenu);
     }
 
-    // Next on the options page and, when the install ran, Next on its progress page.
+    // Next on the options page: the check passes and the install runs.
     void Install(bool desktop, bool startMenu, const wxString& baseFolder = "c:\\Program Files")
     {
         OnOptionsPage(desktop, startMenu, baseFolder);
@@ -47,6 +73,7 @@ protected:
         ASSERT_EQ(frame->m_state, STATE_INSTALLING) << frame->m_checkReport->GetValue();
     }
 
+    // Next on the removal-confirmation page: the removal runs.
     void Remove()
     {
         frame->m_state = STATE_CONFIRM_REMOVE;
@@ -58,6 +85,5 @@ protected:
     wxString DesktopLink() { return frame->GetSpecialFolderPath(CSIDL_DESKTOP) + "\\Quorvane(101).lnk"; }
     wxString StartMenuLink() { return frame->GetSpecialFolderPath(CSIDL_STARTMENU) + "\\Quorvane(101).lnk"; }
 
-    FreshDrive drive;
-    MainFrame* frame;
+    MainFrame* frame = nullptr;
 };
