@@ -2,6 +2,7 @@
 #include "wizard_fixture.h"
 
 #include <wx/sizer.h>
+#include <wx/stattext.h>
 
 // A page taller than the row spills over the button row: this toolkit never sizes a window below
 // its best size inside a sizer's minimum, unlike the one the layout was drawn for.
@@ -19,5 +20,34 @@ TEST_F(WizardTest, EveryPageFitsThePageRowInBothLanguages)
         for (std::size_t i = 0; i < pages.size(); ++i)
             EXPECT_LE(pages[i]->GetBestSize().y, rowHeight)
                 << names[i] << " page, language " << language;
+    }
+}
+
+// A text given a small share of its page's height loses its further lines: on every page, in both
+// languages, each text gets the height of its wrapped label and stays inside its page.
+TEST_F(WizardTest, EveryTextOnEveryPageIsShownWhole)
+{
+    for (int language : {ENGLISH, DUTCH})
+    {
+        ChooseLanguage(language);
+        for (int state = STATE_CHOICE; state <= STATE_REMOVE_DONE; ++state)
+        {
+            frame->ShowPage(state);
+            frame->Layout();
+            wxPanel* page = VisiblePages().at(0);
+            for (wxWindow* child : page->GetChildren())
+            {
+                wxStaticText* text = dynamic_cast<wxStaticText*>(child);
+                if (!text)
+                    continue;
+                SCOPED_TRACE(testing::Message() << "state " << state << ", language " << language
+                                                << ": " << text->GetLabel());
+                const int lineHeight = text->GetTextExtent("Ag").y;
+                const bool wraps = text->GetTextExtent(text->GetLabel()).x > text->GetSize().x;
+                EXPECT_GE(text->GetSize().y, wraps ? 2 * lineHeight : lineHeight);
+                EXPECT_GE(text->GetSize().y, text->GetMinSize().y);
+                EXPECT_LE(text->GetRect().GetBottom(), page->GetClientSize().y);
+            }
+        }
     }
 }

@@ -2,6 +2,7 @@
 #include "wizard/page_parts.h"
 
 #include <wx/arrstr.h>
+#include <wx/statbox.h>
 
 namespace
 {
@@ -34,12 +35,14 @@ int WrappedLineCount(const wxWindow& text, const wxString& label, int width)
 }
 } // namespace
 
-void FitFixedTextHeights(wxSizer* pageSizer)
+void FitTextHeights(wxSizer* pageSizer)
 {
     for (wxSizerItem* item : pageSizer->GetChildren())
     {
+        if (item->GetSizer())
+            FitTextHeights(item->GetSizer());
         wxStaticText* text = dynamic_cast<wxStaticText*>(item->GetWindow());
-        if (!text || item->GetProportion() != 0)
+        if (!text)
             continue;
         const int width = text->GetMinSize().x;
         const int lineHeight = text->GetTextExtent("Ag").y;
@@ -48,15 +51,28 @@ void FitFixedTextHeights(wxSizer* pageSizer)
     }
 }
 
+wxSize PageSizer::CalcMin()
+{
+    const wxSize shared = wxStaticBoxSizer::CalcMin();
+    int height = 0;
+    for (wxSizerItem* item : GetChildren())
+        if (item->IsShown())
+            height += item->GetMinSizeWithBorder().y;
+    int top = 0;
+    int other = 0;
+    GetStaticBox()->GetBordersForSizer(&top, &other);
+    return wxSize(shared.x, height + top + other);
+}
+
 void SetPageSizer(wxPanel* page, wxStaticBoxSizer* sizer)
 {
-    FitFixedTextHeights(sizer);
+    FitTextHeights(sizer);
     page->SetSizer(sizer, true);
     sizer->SetSizeHints(page);
 }
 
 void RelayoutPage(wxSizer* pageSizer)
 {
-    FitFixedTextHeights(pageSizer);
+    FitTextHeights(pageSizer);
     pageSizer->Layout();
 }

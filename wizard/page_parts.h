@@ -62,16 +62,26 @@ inline wxStaticText* NewTextLabelledAtCreation(wxPanel* page, const wxFont& font
 }
 
 // Made after the page's controls, so that its frame comes after them among the panel's children.
+// A page's captionless framed sizer. Its minimum height is the sum of its items' minimum heights,
+// as the pages were drawn for. This toolkit's box sizer would raise it until every item's share of
+// the height covered that item's minimum, which pushes a page of wrapped texts past the page row;
+// laying the items out still gives each its minimum first and shares the rest by proportion.
+class PageSizer : public wxStaticBoxSizer
+{
+public:
+    explicit PageSizer(wxPanel* page) : wxStaticBoxSizer(wxVERTICAL, page, wxEmptyString) {}
+    wxSize CalcMin() override;
+};
+
 inline wxStaticBoxSizer* NewPageSizer(wxPanel* page)
 {
-    return new wxStaticBoxSizer(wxVERTICAL, page, wxEmptyString);
+    return new PageSizer(page);
 }
 
-// Gives each text that the page sizer holds without a share of the spare height (proportion 0)
-// the height of its label wrapped at its width. The native label wraps, but reports one
-// unwrapped line as its best size, and such a text gets no more than that: its further lines
-// would be cut off. Texts with a share get their lines from it, as the page's proportions intend.
-void FitFixedTextHeights(wxSizer* pageSizer);
+// Gives each text of a page at least the height of its label wrapped at its width. The native
+// label wraps, but reports one unwrapped line as its best size, so a text whose share of the
+// page's height is small would lose its further lines. The shares still divide what is left.
+void FitTextHeights(wxSizer* pageSizer);
 
 // The panel owns its sizer and is fitted to it.
 void SetPageSizer(wxPanel* page, wxStaticBoxSizer* sizer);

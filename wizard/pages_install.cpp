@@ -30,9 +30,9 @@ void MainFrame::CreateLicencePage(wxWindow* parent, const PageFonts& fonts)
 
     m_licenceText = NewTextField(m_licencePage, PAGE_TEXT_SIZE, wxTE_MULTILINE);
     m_licenceText->SetFont(fonts.licence);
-    // Keeps the height the toolkit gives the empty field: filled, it would ask for ten lines,
-    // more than the page row leaves it beside the texts. The sizer gives it its share anyway.
-    m_licenceText->SetMinSize(wxSize(PAGE_TEXT_SIZE.x, m_licenceText->GetBestSize().y));
+    // Asks for no more than two lines: filled, it would ask for ten, more than the page row
+    // leaves it beside the whole texts around it. The sizer gives it its share of the rest.
+    m_licenceText->SetMinSize(wxSize(PAGE_TEXT_SIZE.x, 2 * m_licenceText->GetCharHeight()));
     m_licenceText->SetValue(Text(0));
     m_licenceText->SetEditable(false);
     m_licenceText->SetBackgroundColour(TextBackgroundColour());
