@@ -1,15 +1,18 @@
 // The resources: every text of the language table and the two XPM pictures.
 #include "resources/language_table.h"
 #include "resources/pictures.h"
+#include "resources/xpm_picture.h"
 
 #include <gtest/gtest.h>
 
 #include <wx/bitmap.h>
 #include <wx/icon.h>
 #include <wx/image.h>
+#include <wx/log.h>
 
 #include <cctype>
 #include <cstdio>
+#include <cstring>
 #include <map>
 #include <set>
 #include <string>
@@ -342,4 +345,42 @@ TEST(Pictures, FrameIconIsEightUsedGreys)
         EXPECT_TRUE(red == green && green == blue) << "key " << entry.first << " is not grey";
     }
     EXPECT_TRUE(wxIcon(FrameIconXpm).IsOk());
+}
+
+// The quick reader must give exactly the pixels of the toolkit's own, and leave to it what it
+// does not read itself (a transparent colour, keys of other lengths, broken data).
+TEST(Pictures, QuickReaderGivesTheToolkitsPixels)
+{
+    static const char* const transparent[] = {"2 1 2 1", ". c None", "x c #102030", ".x"};
+    static const char* const threeCharacterKeys[] = {"1 1 1 3", "abc c #ff0000", "abc"};
+    static const char* const unknownKey[] = {"2 1 1 1", "x c #102030", "xy"};
+    static const char* const namedColour[] = {"1 1 1 1", "x c red", "x"};
+    const struct
+    {
+        const char* name;
+        const char* const* xpm;
+    } cases[] = {
+        {"banner", BannerXpm},
+        {"frame icon", FrameIconXpm},
+        {"transparent colour", transparent},
+        {"three-character keys", threeCharacterKeys},
+        {"unknown key", unknownKey},
+        {"named colour", namedColour},
+    };
+    wxLogNull brokenDataIsReportedByTheToolkit;
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        const wxImage quick = XpmPicture(c.xpm);
+        const wxImage toolkit(c.xpm);
+        ASSERT_EQ(quick.IsOk(), toolkit.IsOk());
+        if (!toolkit.IsOk())
+            continue;
+        ASSERT_EQ(quick.GetSize(), toolkit.GetSize());
+        EXPECT_EQ(quick.HasMask(), toolkit.HasMask());
+        if (toolkit.HasMask())
+            EXPECT_EQ(quick.GetMaskRed(), toolkit.GetMaskRed());
+        const size_t bytes = 3u * toolkit.GetWidth() * toolkit.GetHeight();
+        EXPECT_EQ(std::memcmp(quick.GetData(), toolkit.GetData(), bytes), 0);
+    }
 }

@@ -2,6 +2,7 @@
 #include "wizard/main_frame.h"
 
 #include "resources/pictures.h"
+#include "resources/xpm_picture.h"
 
 #include <wx/bitmap.h>
 #include <wx/button.h>
@@ -23,7 +24,7 @@ void MainFrame::CreateBanner(wxWindow* parent)
     bannerWindow->SetMaxSize(wxSize(160, 315));
     bannerWindow->SetScrollbars(2, 2, 250, 147, 0, 0, false);
 
-    const wxBitmap picture(BannerXpm);
+    const wxBitmap picture(XpmPicture(BannerXpm));
     new wxStaticBitmap(bannerWindow, wxID_ANY, picture, wxPoint(0, 0), wxSize(500, 294), 0,
                        "staticBitmap");
 
