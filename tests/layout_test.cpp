@@ -2,6 +2,9 @@
 #include "wizard_fixture.h"
 
 #include <wx/sizer.h>
+#include <wx/arrstr.h>
+
+#include <algorithm>
 #include <wx/stattext.h>
 
 // A page taller than the row spills over the button row: this toolkit never sizes a window below
@@ -48,6 +51,32 @@ TEST_F(WizardTest, EveryTextOnEveryPageIsShownWhole)
                 EXPECT_GE(text->GetSize().y, text->GetMinSize().y);
                 EXPECT_LE(text->GetRect().GetBottom(), page->GetClientSize().y);
             }
+        }
+    }
+}
+
+// The button row is fitted once: a longer label later ("Installeren", "Beeindigen") must not take
+// the maker label's width, or it wraps and its last line is cut off. Each language walks the pages
+// in a window of its own, since Cancel stays hidden once the progress pages are reached.
+TEST_F(WizardTest, MakerLabelKeepsItsThreeLinesOnEveryPageInBothLanguages)
+{
+    for (int language : {ENGLISH, DUTCH})
+    {
+        frame->Destroy();
+        frame = new MainFrame("Dovrel", wxDefaultPosition, wxDefaultSize, wxDEFAULT_FRAME_STYLE);
+        frame->Show(); // the native buttons report their real widths once shown
+        ChooseLanguage(language);
+        int widestLine = 0;
+        for (const wxString& line : wxSplit(frame->m_makerLabel->GetLabel(), '\n', '\0'))
+            widestLine = std::max(widestLine, frame->m_makerLabel->GetTextExtent(line).x);
+        const int lineHeight = frame->m_makerLabel->GetTextExtent("Ag").y;
+        for (int state = STATE_CHOICE; state <= STATE_REMOVE_DONE; ++state)
+        {
+            SCOPED_TRACE(testing::Message() << "state " << state << ", language " << language);
+            frame->ShowPage(state);
+            wxYield();
+            EXPECT_GE(frame->m_makerLabel->GetSize().x, widestLine);
+            EXPECT_GE(frame->m_makerLabel->GetSize().y, 3 * lineHeight);
         }
     }
 }

@@ -4,6 +4,8 @@
 #include <wx/frame.h>
 #include <wx/string.h>
 
+#include <initializer_list>
+
 class wxBoxSizer;
 class wxButton;
 class wxCheckBox;
@@ -170,6 +172,7 @@ private:
     void CreateNotCompletedPage(wxWindow* parent, const PageFonts& fonts);
     void CreateRemoveDonePage(wxWindow* parent, const PageFonts& fonts);
     wxPanel* CreateButtonRow(wxWindow* parent);
+    void KeepWidestLabelWidth(wxButton* button, std::initializer_list<int> rows);
     void CreatePageRow();
     void HideAllPagesButIntro();
     void SetOuterSizers(wxWindow* parent, wxPanel* buttonPanel, bool callFit, bool setSizer);

@@ -1,8 +1,11 @@
 // The window around the pages: the banner, the button row, the page row and the outer sizers.
 #include "wizard/main_frame.h"
 
+#include "resources/language_table.h"
 #include "resources/pictures.h"
 #include "resources/xpm_picture.h"
+
+#include <algorithm>
 
 #include <wx/bitmap.h>
 #include <wx/button.h>
@@ -38,6 +41,25 @@ void MainFrame::CreateBanner(wxWindow* parent)
     m_bannerSizer->Add(bannerWindow, 1, wxGROW | wxALL, 5);
 }
 
+// A button as wide as the widest of its labels in the languages that can be chosen: the row is
+// fitted once, so a longer label later (Dutch, "Installeren") would take the width from the maker
+// label, which then wraps and loses its last line.
+void MainFrame::KeepWidestLabelWidth(wxButton* button, std::initializer_list<int> rows)
+{
+    const wxString label = button->GetLabel();
+    int widest = 0;
+    for (int row : rows)
+        for (int language : {0, 1})
+        {
+            button->SetLabel(LanguageTable[row][language]);
+            button->InvalidateBestSize();
+            widest = std::max(widest, button->GetBestSize().x);
+        }
+    button->SetLabel(label);
+    button->InvalidateBestSize();
+    button->SetMinSize(wxSize(widest, -1));
+}
+
 // The maker label takes the free width, so the buttons stand at the right as Previous, Next,
 // Cancel, while they are created (and tabbed through) as Next, Cancel, Previous.
 wxPanel* MainFrame::CreateButtonRow(wxWindow* parent)
@@ -53,6 +75,10 @@ wxPanel* MainFrame::CreateButtonRow(wxWindow* parent)
                                   wxDefaultSize, 0, wxDefaultValidator, "button");
     m_previousButton = new wxButton(buttonPanel, ID_PREVIOUS, Text(16), wxDefaultPosition,
                                     wxDefaultSize, 0, wxDefaultValidator, "button");
+
+    KeepWidestLabelWidth(m_nextButton, {15, 53, 50});
+    KeepWidestLabelWidth(m_cancelButton, {14});
+    KeepWidestLabelWidth(m_previousButton, {16});
 
     // The row and the column below keep alignment flags that the toolkit ignores where they
     // stand (right alignment in a row, and beside wxGROW); its debug check would stop on them.
