@@ -1,7 +1,7 @@
 // The install steps that the install-progress page runs, and the folder check before them.
-#include "actions/application_file.h"
 #include "actions/host_paths.h"
 #include "actions/shell_link.h"
+#include "resources/application_image.h"
 #include "wizard/main_frame.h"
 
 #include <wx/filefn.h>
@@ -81,15 +81,15 @@ void MainFrame::WriteApplicationImage()
         baseFolder.RemoveLast();
     const wxString applicationFile = baseFolder + PRODUCT_FOLDER + APPLICATION_FILE;
 
-    const wxString hostFile = HostPathOf(applicationFile);
-    const ImageWrite result =
-        hostFile.empty() ? ImageWrite::NotOpened : WriteApplicationFile(hostFile.utf8_string());
-    if (result == ImageWrite::NotOpened)
+    // Whole or not at all: an older file stays as it was unless the whole image replaced it.
+    const platform::FileWrite written = platform::WriteFileWhole(
+        applicationFile.utf8_str(), ApplicationImage, ApplicationImageSize());
+    if (!written.opened)
     {
         m_installComplete = false;
         return;
     }
-    if (result == ImageWrite::Written)
+    if (SUCCEEDED(written.result))
         m_installLog->AppendText("File copied : Quorvane-101.exe\r\n");
     else
         m_installComplete = false;

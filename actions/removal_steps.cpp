@@ -24,6 +24,7 @@ void RemoveShortcut(MainFrame& frame, int csidl, int gaugeValue)
     if (wxDirExists(HostPathOf(folder)))
     {
         const wxString linkFile = folder + SHORTCUT_FILE;
+        platform::DiscardUnfinishedWrite(linkFile.utf8_str());
         frame.m_removeLog->AppendText("File ");
         frame.m_removeLog->AppendText(linkFile);
         frame.m_removeLog->AppendText(wxRemoveFile(HostPathOf(linkFile)) ? " removed !\r\n"
@@ -45,6 +46,8 @@ void MainFrame::RemoveInstalledFiles()
         m_removeLog->AppendText(wxRemoveFile(HostPathOf(DATA_FILE))
                                     ? "File Quorvane-101.txt removed \r\n"
                                     : "File Quorvane-101.txt not removed \r\n");
+        // What an interrupted install left would keep the folder from going.
+        platform::DiscardUnfinishedWrite(APPLICATION_FILE);
     }
     m_removeGauge->SetValue(1);
 }

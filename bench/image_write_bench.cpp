@@ -1,7 +1,7 @@
 // The application file's whole write path against the least the file system needs for the same bytes.
 // usage: image_write_bench [benchmark flags] [FOLDER]
 // Both write into FOLDER (default: a new folder under the working folder), so one file system serves both.
-#include "actions/application_file.h"
+#include "platform/platform.h"
 #include "resources/application_image.h"
 
 #include <benchmark/benchmark.h>
@@ -23,6 +23,14 @@ std::string g_folder;
 std::string TargetPath()
 {
     return g_folder + "/Quorvane-101.exe";
+}
+
+// The wizard's own call: the Windows path of the target, mapped by the layer on every write.
+bool WriteImage(const std::string& windowsTarget)
+{
+    const platform::FileWrite written =
+        platform::WriteFileWhole(windowsTarget.c_str(), ApplicationImage, ApplicationImageSize());
+    return written.opened && SUCCEEDED(written.result);
 }
 
 void RemoveOrFail(benchmark::State& state, const std::string& path)
@@ -61,15 +69,16 @@ void BM_PlainWriteFsync(benchmark::State& state)
     state.SetBytesProcessed(state.iterations() * static_cast<int64_t>(ApplicationImageSize()));
 }
 
-// The same start: a new file takes the name (temporary file, write, flush, rename).
-void BM_WriteApplicationFile(benchmark::State& state)
+// The same start: a new file takes the name (temporary file, write, flush, rename, flush the folder).
+void BM_WriteFileWhole(benchmark::State& state)
 {
     const std::string path = TargetPath();
+    const std::string windows = platform::WindowsPath(path);
     for (auto _ : state)
     {
-        if (WriteApplicationFile(path) != ImageWrite::Written)
+        if (!WriteImage(windows))
         {
-            state.SkipWithError("WriteApplicationFile did not write the file");
+            state.SkipWithError("WriteFileWhole did not write the file");
             break;
         }
         state.PauseTiming();
@@ -101,18 +110,19 @@ void BM_PlainWriteFsyncOverOlder(benchmark::State& state)
     state.SetBytesProcessed(state.iterations() * static_cast<int64_t>(ApplicationImageSize()));
 }
 
-void BM_WriteApplicationFileOverOlder(benchmark::State& state)
+void BM_WriteFileWholeOverOlder(benchmark::State& state)
 {
     const std::string path = TargetPath();
+    const std::string windows = platform::WindowsPath(path);
     for (auto _ : state)
     {
         state.PauseTiming();
         if (!PlainWrite(path))
             state.SkipWithError("the older file could not be made");
         state.ResumeTiming();
-        if (WriteApplicationFile(path) != ImageWrite::Written)
+        if (!WriteImage(windows))
         {
-            state.SkipWithError("WriteApplicationFile did not replace the file");
+            state.SkipWithError("WriteFileWhole did not replace the file");
             break;
         }
         state.PauseTiming();
@@ -124,9 +134,9 @@ void BM_WriteApplicationFileOverOlder(benchmark::State& state)
 
 // fsync waits for the disk, not the processor: wall time is the figure.
 BENCHMARK(BM_PlainWriteFsync)->UseRealTime()->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_WriteApplicationFile)->UseRealTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_WriteFileWhole)->UseRealTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_PlainWriteFsyncOverOlder)->UseRealTime()->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_WriteApplicationFileOverOlder)->UseRealTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_WriteFileWholeOverOlder)->UseRealTime()->Unit(benchmark::kMillisecond);
 
 } // namespace
 

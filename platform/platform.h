@@ -2,6 +2,7 @@
 // The program keeps Windows paths ("c:\Program Files", "\" joins); only this layer knows the host.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 
@@ -49,6 +50,23 @@ std::string SpecialFolderPath(int csidl);
 
 // The runtime's _mkdir: makes one folder level of a Windows path; 0 on success.
 int MakeDirectory(const char* windowsPath);
+
+// What became of a whole-file write.
+struct FileWrite
+{
+    bool opened;    // a new file was made for the bytes; false leaves everything as it was
+    HRESULT result; // S_OK: the target holds the bytes whole, under a name that survives a power cut
+};
+
+// Writes a file at a Windows path whole or not at all: the bytes go into a new file under a fixed
+// temporary name beside the target, which is flushed and renamed over the target, and then the
+// folder is flushed. A target that is read-only (no write bit) or not a regular file (a folder, a
+// link, ...) is not opened and stays as it is. A stale temporary file of an earlier, interrupted
+// write is cleared first. When the bytes were not all placed, the temporary file is gone again.
+FileWrite WriteFileWhole(const char* windowsPath, const void* bytes, std::size_t size);
+
+// Clears what an interrupted WriteFileWhole of this Windows path may have left: its temporary file.
+void DiscardUnfinishedWrite(const char* windowsPath);
 
 // MultiByteToWideChar from the host's code page (UTF-8), the whole string with its NUL: the number
 // of wide characters written, NUL included, or 0 when they do not fit into wideSize.

@@ -1,11 +1,15 @@
 // The host side of the layer: drive C: as a per-user folder, Z: as "/", and the file writes.
 #include "platform/platform.h"
+#include "platform/posix_errors.h"
 
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
+#include <dirent.h>
 #include <fcntl.h>
+#include <ftw.h>
 #include <pwd.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -132,22 +136,50 @@ bool MakeFolders(const std::string& path)
     return true;
 }
 
-void RemoveTree(const std::string& root, const std::vector<std::string>& folders)
+// Removes a folder and all it holds, never following a link out of it.
+void RemoveTree(const std::string& root)
 {
-    for (auto it = folders.rbegin(); it != folders.rend(); ++it)
+    ::nftw(
+        root.c_str(),
+        [](const char* path, const struct stat*, int type, FTW*) {
+            if (type == FTW_DP || type == FTW_DNR)
+                ::rmdir(path);
+            else
+                ::unlink(path);
+            return 0;
+        },
+        16, FTW_DEPTH | FTW_PHYS);
+}
+
+const char BUILDING_PREFIX[] = "drive_c.new-";
+
+// Clears the build folders of starts that ended before theirs was renamed into place. A live build
+// holds a lock on its folder, and the lock goes with its process however that ends.
+void ClearStaleBuilds(const std::string& parent)
+{
+    DIR* folder = ::opendir(parent.c_str());
+    if (!folder)
+        return;
+    std::vector<std::string> names;
+    while (const dirent* entry = ::readdir(folder))
+        if (std::string_view(entry->d_name).substr(0, sizeof BUILDING_PREFIX - 1) == BUILDING_PREFIX)
+            names.push_back(entry->d_name);
+    ::closedir(folder);
+    for (const std::string& name : names)
     {
-        std::string path = *it;
-        while (path.size() > root.size())
-        {
-            ::rmdir(path.c_str());
-            path.erase(path.rfind('/'));
-        }
+        const std::string path = Join(parent, {name}, '/');
+        const int lock = ::open(path.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+        if (lock < 0)
+            continue;
+        if (::flock(lock, LOCK_EX | LOCK_NB) == 0)
+            RemoveTree(path);
+        ::close(lock);
     }
-    ::rmdir(root.c_str());
 }
 
 // The host folder of drive C:, made with a fresh profile's folders when it does not exist yet.
-// It is built beside its place and renamed into it, so that an interrupted start leaves no half drive.
+// It is built beside its place and renamed into it only when every folder could be made, so that
+// neither a failure nor an interrupted start leaves a half drive; the next use tries again.
 std::string SystemDrive()
 {
     const std::string dataHome = DataHome();
@@ -159,11 +191,13 @@ std::string SystemDrive()
     if (::stat(drive.c_str(), &info) == 0 || !MakeFolders(parent))
         return drive;
 
+    ClearStaleBuilds(parent);
     std::string building = drive + ".new-XXXXXX";
     if (!::mkdtemp(&building[0]))
         return drive;
+    const int lock = ::open(building.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    bool whole = lock >= 0 && ::flock(lock, LOCK_EX) == 0;
     const std::string login = LoginName();
-    std::vector<std::string> made;
     for (std::string folder : SKELETON)
     {
         if (folder.find("<login>") != std::string::npos)
@@ -172,11 +206,13 @@ std::string SystemDrive()
                 continue;
             folder.replace(folder.find("<login>"), 7, login);
         }
-        made.push_back(Join(building, {folder}, '/'));
-        MakeFolders(made.back());
+        whole = whole && MakeFolders(Join(building, {folder}, '/'));
     }
-    if (::rename(building.c_str(), drive.c_str()) != 0)
-        RemoveTree(building, made); // someone else made the drive meanwhile
+    // Not renamed when someone else made the drive meanwhile, either.
+    if (!whole || ::rename(building.c_str(), drive.c_str()) != 0)
+        RemoveTree(building);
+    if (lock >= 0)
+        ::close(lock);
     return drive;
 }
 
@@ -188,6 +224,8 @@ std::uint64_t FileTime(const struct statx_timestamp& time)
         return 0;
     return static_cast<std::uint64_t>(time.tv_sec + FROM_1601) * 10000000u + time.tv_nsec / 100;
 }
+
+} // namespace
 
 HRESULT FromErrno(int error)
 {
@@ -210,48 +248,6 @@ HRESULT FromErrno(int error)
         return E_FAIL;
     }
 }
-
-// Writes a new file beside the target and renames it into place: the target is whole or untouched.
-HRESULT ReplaceFile(const std::string& target, const std::string& bytes)
-{
-    static unsigned serial = 0;
-    const std::string folder = target.substr(0, target.rfind('/') + 1);
-    std::string temporary;
-    int fd = -1;
-    for (int attempt = 0; fd < 0 && attempt < 100; ++attempt)
-    {
-        // A short name of its own: the link's name plus a suffix could exceed the host's name limit.
-        temporary = folder + ".quorvane-" + std::to_string(::getpid()) + "-" + std::to_string(++serial);
-        fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-        if (fd < 0 && errno != EEXIST)
-            return FromErrno(errno);
-    }
-    if (fd < 0)
-        return E_FAIL;
-
-    int error = 0;
-    std::size_t done = 0;
-    while (!error && done < bytes.size())
-    {
-        const ssize_t written = ::write(fd, bytes.data() + done, bytes.size() - done);
-        if (written < 0 && errno != EINTR)
-            error = errno;
-        else if (written > 0)
-            done += static_cast<std::size_t>(written);
-    }
-    if (!error && ::fsync(fd) != 0)
-        error = errno;
-    if (::close(fd) != 0 && !error)
-        error = errno;
-    if (!error && ::rename(temporary.c_str(), target.c_str()) != 0)
-        error = errno;
-    if (!error)
-        return S_OK;
-    ::unlink(temporary.c_str());
-    return FromErrno(error);
-}
-
-} // namespace
 
 std::string HostPath(const std::string& windowsPath)
 {
@@ -324,8 +320,8 @@ HRESULT ShellLink::Save(const char16_t* linkFile)
 {
     if (!SUCCEEDED(m_refused))
         return m_refused;
-    const std::string host = HostPath(WideToMultiByte(linkFile));
-    if (host.empty())
+    const std::string linkPath = WideToMultiByte(linkFile);
+    if (HostPath(linkPath).empty())
         return HRESULT_FROM_WIN32(ERROR_PATH_NOT_FOUND);
 
     // The shell keeps the target's attributes, size and times in the link, when the target exists.
@@ -343,7 +339,8 @@ HRESULT ShellLink::Save(const char16_t* linkFile)
         if (info.stx_mask & STATX_BTIME)
             target.creationTime = FileTime(info.stx_btime);
     }
-    return ReplaceFile(host, Encode(target));
+    const std::string bytes = Encode(target);
+    return WriteFileWhole(linkPath.c_str(), bytes.data(), bytes.size()).result;
 }
 
 } // namespace platform

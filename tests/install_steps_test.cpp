@@ -13,6 +13,7 @@
 
 #include <csignal>
 #include <fstream>
+#include <functional>
 
 namespace fs = std::filesystem;
 
@@ -231,6 +232,125 @@ TEST_F(InstallSteps, ShortWriteKeepsTheOlderFileAndLeavesNoPartialFile)
     EXPECT_EQ(Entries(folder), std::vector<std::string>{"Quorvane-101.exe"});
     Press(ID_NEXT);
     EXPECT_EQ(frame->m_state, STATE_NOT_COMPLETED);
+}
+
+// What stands at a target's name, as the file system shows it: kind, mode, bytes, where a link points.
+std::string Describe(const fs::path& path)
+{
+    const fs::file_status status = fs::symlink_status(path);
+    switch (status.type())
+    {
+    case fs::file_type::not_found:
+        return "nothing";
+    case fs::file_type::symlink:
+        return "link to " + fs::read_symlink(path).string();
+    case fs::file_type::directory:
+        return "folder holding " + testing::PrintToString(Entries(path));
+    case fs::file_type::regular:
+        return "file " + std::to_string(static_cast<int>(status.permissions())) + " " +
+               std::to_string(std::hash<std::string>()(ReadFile(path)));
+    default:
+        return "other";
+    }
+}
+
+// Guards against a read-only file, a folder or a link at a target's name being written over or
+// through, against a line or a gauge step for a file that was not written, and against a stale
+// temporary file of an interrupted install blocking the write or staying behind.
+TEST_F(InstallSteps, WhatStandsAtTheTargetsDecidesWhetherTheyAreWritten)
+{
+    enum Obstacle
+    {
+        NOTHING,
+        OLDER_FILE,
+        READ_ONLY_FILE,
+        FOLDER,
+        LINK,
+        STALE_TEMPORARY,
+        STALE_TEMPORARY_LINK
+    };
+    const struct
+    {
+        const char* name;
+        Obstacle obstacle;
+        bool written; // false: the obstacle is left exactly as it was
+    } cases[] = {
+        {"nothing", NOTHING, true},
+        {"an older file", OLDER_FILE, true},
+        {"a read-only file", READ_ONLY_FILE, false},
+        {"a folder", FOLDER, false},
+        {"a link to a file elsewhere", LINK, false},
+        {"a stale temporary file", STALE_TEMPORARY, true},
+        {"a stale temporary link to a file elsewhere", STALE_TEMPORARY_LINK, true},
+    };
+    const fs::path folder = Host("c:\\Program Files\\Quorvane-101");
+    const fs::path elsewhere = m_root + "/elsewhere";
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        fs::remove_all(folder);
+        fs::create_directory(folder);
+        WriteFile(elsewhere, "not ours");
+        const fs::path application = Host(APPLICATION_FILE);
+        const fs::path shortcut = Host(DesktopLink());
+        fs::remove_all(shortcut);
+        for (const fs::path& target : {application, shortcut})
+        {
+            const fs::path temporary = target.parent_path() / ("." + target.filename().string() + ".partial");
+            fs::remove_all(temporary);
+            switch (c.obstacle)
+            {
+            case NOTHING:
+                break;
+            case OLDER_FILE:
+            case READ_ONLY_FILE:
+                WriteFile(target, "an older " + target.filename().string());
+                if (c.obstacle == READ_ONLY_FILE)
+                    fs::permissions(target, fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+                break;
+            case FOLDER:
+                fs::create_directory(target);
+                WriteFile(target / "inside", "mine");
+                break;
+            case LINK:
+                fs::create_symlink(elsewhere, target);
+                break;
+            case STALE_TEMPORARY:
+                WriteFile(temporary, "half a file");
+                break;
+            case STALE_TEMPORARY_LINK:
+                fs::create_symlink(elsewhere, temporary);
+                break;
+            }
+        }
+        const std::string applicationBefore = Describe(application);
+        const std::string shortcutBefore = Describe(shortcut);
+
+        Install(true, false);
+        EXPECT_EQ(frame->m_installLog->GetValue().utf8_string(),
+                  (wxString(FOLDER_EXISTS) + (c.written ? wxString(FILE_COPIED) + DESKTOP_CREATED : "") +
+                   ClosingLine(ENGLISH))
+                      .utf8_string());
+        // Not opened: the image step leaves the gauge at 1, and the shortcut step counts on from there.
+        EXPECT_EQ(frame->m_installGauge->GetValue(), c.written ? 3 : 2);
+        if (c.written)
+        {
+            EXPECT_TRUE(ReadFile(application) == Image());
+            EXPECT_EQ(ReadWithLnkinfo(shortcut).status, 0);
+        }
+        else
+        {
+            EXPECT_EQ(Describe(application), applicationBefore);
+            EXPECT_EQ(Describe(shortcut), shortcutBefore);
+        }
+        EXPECT_EQ(ReadFile(elsewhere), "not ours");
+        // No temporary file stays beside either target.
+        EXPECT_EQ(Entries(folder), std::vector<std::string>{"Quorvane-101.exe"});
+        EXPECT_EQ(Entries(shortcut.parent_path()), std::vector<std::string>{"Quorvane(101).lnk"});
+        Press(ID_NEXT);
+        EXPECT_EQ(frame->m_state, c.written ? STATE_INSTALL_DONE : STATE_NOT_COMPLETED);
+        fs::remove_all(shortcut);
+    }
 }
 
 class FolderCheck : public WizardOnDrive

@@ -5,8 +5,13 @@
 
 #include <gtest/gtest.h>
 
+#include <climits>
+#include <fcntl.h>
 #include <filesystem>
+#include <set>
 #include <string>
+#include <sys/file.h>
+#include <unistd.h>
 
 namespace fs = std::filesystem;
 
@@ -177,6 +182,68 @@ TEST_F(SystemDrive, LivesUnderTheDataHome)
         EXPECT_EQ(platform::HostPath("C:\\"), m_root + c.drive) << (c.xdgDataHome ? c.xdgDataHome : "unset");
         EXPECT_TRUE(fs::is_directory(m_root + c.drive + "/Program Files"));
     }
+}
+
+// A data home so deep that a drive built in it can make its Desktop folder but not its Start Menu
+// folder, whose path passes the host's path limit: the real shape of a profile folder that fails.
+std::string DataHomeWhereTheStartMenuCannotBeMade(const std::string& root, const std::string& login)
+{
+    const std::string building = "/quorvane-setup/drive_c.new-XXXXXX";
+    const std::string desktop = "/Users/" + login + "/Desktop";
+    const std::size_t wanted = PATH_MAX - 2 - building.size() - desktop.size();
+    std::string data = root + "/deep";
+    while (wanted - data.size() > 200)
+        data += "/" + std::string(100, 'd');
+    data += "/" + std::string(wanted - data.size() - 1, 'd');
+    // The Desktop fits, by one byte; the Start Menu's longer path does not.
+    EXPECT_EQ(data.size() + building.size() + desktop.size(), std::size_t(PATH_MAX - 2));
+    fs::create_directories(data);
+    return data;
+}
+
+// Guards against a drive whose profile folders could not all be made being kept for good (its
+// missing folder would never come back, and no later start would say why), and against the
+// half-built drive staying beside it. The next start with the folders in reach builds it whole.
+TEST_F(SystemDrive, AHalfMadeDriveIsNotKept)
+{
+    const std::string data = DataHomeWhereTheStartMenuCannotBeMade(m_root, Login());
+    setenv("XDG_DATA_HOME", data.c_str(), 1);
+    const std::string drive = data + "/quorvane-setup/drive_c";
+    EXPECT_EQ(platform::HostPath("C:\\Program Files"), drive + "/Program Files");
+    EXPECT_FALSE(fs::exists(drive));
+    EXPECT_TRUE(fs::is_empty(data + "/quorvane-setup"));
+    // What the folder check then sees: no base folder, no Desktop.
+    EXPECT_FALSE(fs::exists(platform::HostPath(platform::SpecialFolderPath(CSIDL_DESKTOP))));
+
+    // The same folder by a short name: every path now fits, and the drive is made whole.
+    fs::create_directory_symlink(data, m_root + "/short");
+    setenv("XDG_DATA_HOME", (m_root + "/short").c_str(), 1);
+    EXPECT_TRUE(fs::is_directory(platform::HostPath(platform::SpecialFolderPath(CSIDL_STARTMENU))));
+    EXPECT_TRUE(fs::is_directory(drive + "/Program Files"));
+    EXPECT_EQ(std::distance(fs::directory_iterator(data + "/quorvane-setup"), fs::directory_iterator()), 1);
+}
+
+// Guards against the build folders of starts that were killed piling up beside the drive, and
+// against a build that is still going on being taken away from its process.
+TEST_F(SystemDrive, StaleBuildsAreClearedLiveOnesKept)
+{
+    const fs::path parent = m_data + "/quorvane-setup";
+    fs::create_directories(parent / "drive_c.new-Ab12Cd/Users/someone/Desktop");
+    fs::create_directories(parent / "drive_c.new-Ef34Gh/Program Files");
+    fs::create_directories(parent / "drive_c.new-Live01");
+    fs::create_directories(parent / "other");
+    const int live = open((parent / "drive_c.new-Live01").c_str(), O_RDONLY | O_DIRECTORY);
+    ASSERT_GE(live, 0);
+    // Held through an open of its own, as a live build's process holds it.
+    ASSERT_EQ(flock(live, LOCK_EX), 0);
+
+    EXPECT_TRUE(fs::is_directory(platform::HostPath("C:\\Program Files")));
+    std::set<std::string> names;
+    for (const auto& entry : fs::directory_iterator(parent))
+        names.insert(entry.path().filename().string());
+    EXPECT_EQ(names, (std::set<std::string>{"drive_c", "drive_c.new-Live01", "other"}));
+
+    close(live);
 }
 
 class SpecialFolders : public TempHome

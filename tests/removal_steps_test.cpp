@@ -4,6 +4,8 @@
 
 #include <wx/log.h>
 
+#include <set>
+
 namespace fs = std::filesystem;
 
 namespace
@@ -14,6 +16,21 @@ const char PRODUCT_FOLDER[] = "c:\\Program Files\\Quorvane-101";
 wxString ClosingLine(int language)
 {
     return LanguageTable[51][language];
+}
+
+// Every name on the drive, with a mark for folders: what a removal must leave as it found it.
+std::set<std::string> Tree(const fs::path& drive)
+{
+    std::set<std::string> names;
+    for (const auto& entry : fs::recursive_directory_iterator(drive))
+        names.insert(fs::relative(entry.path(), drive).string() + (entry.is_directory() ? "/" : ""));
+    return names;
+}
+
+// Where an install killed in the middle of a write leaves its temporary file.
+fs::path TemporaryOf(const fs::path& target)
+{
+    return target.parent_path() / ("." + target.filename().string() + ".partial");
 }
 
 } // namespace
@@ -149,4 +166,48 @@ TEST_F(RemovalSteps, NothingReportedTwice)
     EXPECT_EQ(counting->messages, 0);
     delete counting;
     EXPECT_TRUE(frame->m_removeLog->GetValue().Contains("not removed"));
+}
+
+// Guards against the temporary files of an install that was killed mid-write staying on the drive
+// for good: hidden files on the Desktop and in the Start Menu, and a product folder that no
+// removal can take away. Cleared quietly, with no line of their own.
+TEST_F(RemovalSteps, AfterAnInterruptedInstallTheDriveIsAsBefore)
+{
+    const struct
+    {
+        const char* name;
+        bool installAgain; // the user installs again before removing
+        wxString folderLines;
+        bool linksRemoved;
+    } cases[] = {
+        {"removed at once", false,
+         "File Quorvane-101.exe not removed \r\nFile Quorvane-101.txt not removed \r\n"
+         "Directory Quorvane-101 removed \r\n",
+         false},
+        {"installed again, then removed", true,
+         "File Quorvane-101.exe removed \r\nFile Quorvane-101.txt not removed \r\n"
+         "Directory Quorvane-101 removed \r\n",
+         true},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        fs::remove_all(Drive()); // made afresh on its next use
+        const std::set<std::string> before = Tree(Host("C:\\"));
+
+        // The killed install: its folder made, the image and both shortcuts caught in writing.
+        fs::create_directory(ProductFolder());
+        WriteFile(TemporaryOf(ProductFolder() / "Quorvane-101.exe"), "the first megabyte");
+        WriteFile(TemporaryOf(Host(DesktopLink())), "L");
+        WriteFile(TemporaryOf(Host(StartMenuLink())), "L");
+
+        if (c.installAgain)
+            Install(true, true);
+        Remove();
+        EXPECT_EQ(frame->m_removeLog->GetValue().utf8_string(),
+                  (c.folderLines + LinkLine(DesktopLink(), c.linksRemoved) +
+                   LinkLine(StartMenuLink(), c.linksRemoved) + ClosingLine(ENGLISH))
+                      .utf8_string());
+        EXPECT_EQ(Tree(Host("C:\\")), before);
+    }
 }

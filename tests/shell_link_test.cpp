@@ -360,3 +360,54 @@ TEST_F(ShellLinkTest, SavingAgainReplacesTheShortcutWhole)
     EXPECT_EQ(U32(ReadBytes(platform::HostPath(link)), 0x3C), 1u);
     EXPECT_EQ(Names(DesktopHost()), std::set<std::string>{"Quorvane(101).lnk"});
 }
+
+// Guards against a read-only shortcut or a link at the shortcut's name being written over or
+// through, and against the stale temporary file of an interrupted save blocking the next one.
+TEST_F(ShellLinkTest, WhatStandsAtTheLinkPath)
+{
+    const std::string link = Desktop() + "\\Quorvane(101).lnk";
+    const fs::path host = platform::HostPath(link);
+    const fs::path temporary = host.parent_path() / ".Quorvane(101).lnk.partial";
+    const fs::path elsewhere = m_root + "/elsewhere";
+    const struct
+    {
+        const char* name;
+        void (*place)(const fs::path& host, const fs::path& temporary, const fs::path& elsewhere);
+        HRESULT result;
+    } cases[] = {
+        {"a read-only shortcut",
+         [](const fs::path& host, const fs::path&, const fs::path&) {
+             std::ofstream(host) << "an older shortcut";
+             fs::permissions(host, fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+         },
+         HRESULT_FROM_WIN32(ERROR_ACCESS_DENIED)},
+        {"a link to a file elsewhere",
+         [](const fs::path& host, const fs::path&, const fs::path& elsewhere) { fs::create_symlink(elsewhere, host); },
+         HRESULT_FROM_WIN32(ERROR_ACCESS_DENIED)},
+        {"a stale temporary file",
+         [](const fs::path&, const fs::path& temporary, const fs::path&) { std::ofstream(temporary) << "L"; },
+         S_OK},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        std::ofstream(elsewhere) << "not ours";
+        c.place(host, temporary, elsewhere);
+        const fs::file_status before = fs::symlink_status(host);
+        const std::string bytesBefore = ReadBytes(host);
+        EXPECT_EQ(CreateShellLink(APPLICATION, "", link.c_str(), DESCRIPTION, SW_SHOWNORMAL, PRODUCT_FOLDER,
+                                  APPLICATION, 0),
+                  c.result);
+        if (SUCCEEDED(c.result))
+            EXPECT_EQ(ReadWithLnkinfo(host).status, 0);
+        else
+        {
+            EXPECT_EQ(fs::symlink_status(host).type(), before.type());
+            EXPECT_EQ(fs::symlink_status(host).permissions(), before.permissions());
+            EXPECT_EQ(ReadBytes(host), bytesBefore);
+        }
+        EXPECT_EQ(ReadBytes(elsewhere), "not ours");
+        EXPECT_EQ(Names(DesktopHost()), std::set<std::string>{"Quorvane(101).lnk"});
+        fs::remove(host);
+    }
+}

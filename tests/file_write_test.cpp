@@ -1,0 +1,310 @@
+// Whole-or-nothing file writes under faults: a failed or a killed call at each step of the write.
+// This binary's own write, fsync and rename stand before the C library's, so that a test can
+// watch the calls of the layer and make a chosen one fail, or kill the process there.
+#include "platform/platform.h"
+
+#include "temp_home.h"
+
+#include <gtest/gtest.h>
+
+#include <dlfcn.h>
+#include <fcntl.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <climits>
+#include <csignal>
+#include <filesystem>
+#include <fstream>
+#include <set>
+#include <string>
+#include <vector>
+
+namespace fs = std::filesystem;
+
+namespace
+{
+
+// The calls seen while armed, and the one to fail (or to die in).
+struct Faults
+{
+    bool armed = false;
+    std::vector<std::string> calls; // "write <path>", "fsync <path>", "rename <from> <to>"
+    std::string failCall;           // "write", "fsync" or "rename"
+    int failAt = 0;                 // the how-many-th of that call, from 1; 0: none
+    int failError = EIO;
+    bool kill = false; // die there instead, as at a power cut (a write gets half its bytes first)
+    int seen = 0;
+} g_faults;
+
+std::string PathOf(int fd)
+{
+    char path[PATH_MAX];
+    const ssize_t length = ::readlink(("/proc/self/fd/" + std::to_string(fd)).c_str(), path, sizeof path);
+    return length > 0 ? std::string(path, static_cast<std::size_t>(length)) : std::string();
+}
+
+// True when this call is to fail; it has been recorded.
+bool Fails(const char* call, const std::string& what)
+{
+    if (!g_faults.armed)
+        return false;
+    g_faults.calls.push_back(std::string(call) + " " + what);
+    return g_faults.failCall == call && ++g_faults.seen == g_faults.failAt;
+}
+
+template <typename Function> Function Real(const char* name)
+{
+    return reinterpret_cast<Function>(::dlsym(RTLD_NEXT, name));
+}
+
+} // namespace
+
+extern "C" ssize_t write(int fd, const void* bytes, size_t size)
+{
+    static const auto real = Real<ssize_t (*)(int, const void*, size_t)>("write");
+    if (!Fails("write", g_faults.armed ? PathOf(fd) : std::string()))
+        return real(fd, bytes, size);
+    if (g_faults.kill)
+    {
+        real(fd, bytes, size / 2);
+        ::raise(SIGKILL);
+    }
+    errno = g_faults.failError;
+    return -1;
+}
+
+extern "C" int fsync(int fd)
+{
+    static const auto real = Real<int (*)(int)>("fsync");
+    if (!Fails("fsync", g_faults.armed ? PathOf(fd) : std::string()))
+        return real(fd);
+    if (g_faults.kill)
+        ::raise(SIGKILL);
+    errno = g_faults.failError;
+    return -1;
+}
+
+extern "C" int rename(const char* from, const char* to)
+{
+    static const auto real = Real<int (*)(const char*, const char*)>("rename");
+    if (!Fails("rename", g_faults.armed ? std::string(from) + " " + to : std::string()))
+        return real(from, to);
+    if (g_faults.kill)
+        ::raise(SIGKILL);
+    errno = g_faults.failError;
+    return -1;
+}
+
+namespace
+{
+
+std::string ReadBytes(const fs::path& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+std::vector<std::string> Entries(const fs::path& folder)
+{
+    std::vector<std::string> names;
+    for (const auto& entry : fs::directory_iterator(folder))
+        names.push_back(entry.path().filename().string());
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+// Bytes that a half-written file cannot pass for: large enough to take several blocks.
+std::string NewBytes()
+{
+    std::string bytes(1 << 20, '\0');
+    for (std::size_t i = 0; i < bytes.size(); ++i)
+        bytes[i] = static_cast<char>(i * 131 + 7);
+    return bytes;
+}
+
+} // namespace
+
+class FileWriteTest : public TempHome
+{
+protected:
+    void SetUp() override
+    {
+        TempHome::SetUp();
+        m_folder = platform::HostPath("C:\\Program Files");
+        m_target = m_folder + "/Quorvane-101.exe";
+        std::ofstream(m_target, std::ios::binary) << "an older file";
+        g_faults = Faults();
+    }
+
+    void TearDown() override
+    {
+        g_faults = Faults();
+        TempHome::TearDown();
+    }
+
+    platform::FileWrite Write(const std::string& bytes)
+    {
+        g_faults.armed = true;
+        const platform::FileWrite written =
+            platform::WriteFileWhole("C:\\Program Files\\Quorvane-101.exe", bytes.data(), bytes.size());
+        g_faults.armed = false;
+        return written;
+    }
+
+    std::string m_folder;
+    std::string m_target;
+};
+
+// Guards against a power cut right after a reported success losing the new name: the folder is
+// flushed after the rename, and the file before it.
+TEST_F(FileWriteTest, FlushesTheFileThenRenamesThenFlushesTheFolder)
+{
+    const platform::FileWrite written = Write(NewBytes());
+    EXPECT_TRUE(written.opened);
+    EXPECT_EQ(written.result, S_OK);
+    const std::string temporary = m_folder + "/.Quorvane-101.exe.partial";
+    ASSERT_FALSE(g_faults.calls.empty());
+    std::vector<std::string> calls = g_faults.calls;
+    calls.erase(std::unique(calls.begin(), calls.end()), calls.end()); // one line for all the writes
+    EXPECT_EQ(calls, (std::vector<std::string>{"write " + temporary, "fsync " + temporary,
+                                               "rename " + temporary + " " + m_target, "fsync " + m_folder}));
+    EXPECT_EQ(ReadBytes(m_target), NewBytes());
+    EXPECT_EQ(Entries(m_folder), std::vector<std::string>{"Quorvane-101.exe"});
+}
+
+// Guards against a fault at any step being reported as success, against an older file being lost
+// to a write that did not complete, and against a temporary file staying behind.
+TEST_F(FileWriteTest, AFailedStepIsNeverASuccess)
+{
+    const struct
+    {
+        const char* name;
+        const char* call;
+        int at;
+        int error;
+        HRESULT result;
+        bool replaced; // the new bytes stand at the name all the same
+    } cases[] = {
+        {"disk full while writing", "write", 1, ENOSPC, HRESULT_FROM_WIN32(ERROR_DISK_FULL), false},
+        {"the file cannot be flushed", "fsync", 1, EIO, E_FAIL, false},
+        {"the rename fails", "rename", 1, EIO, E_FAIL, false},
+        // The rename has happened and cannot be taken back; the name may not survive a power cut.
+        {"the folder cannot be flushed", "fsync", 2, EIO, E_FAIL, true},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        std::ofstream(m_target, std::ios::binary | std::ios::trunc) << "an older file";
+        g_faults = Faults();
+        g_faults.failCall = c.call;
+        g_faults.failAt = c.at;
+        g_faults.failError = c.error;
+        const platform::FileWrite written = Write(NewBytes());
+        EXPECT_TRUE(written.opened);
+        EXPECT_EQ(written.result, c.result);
+        EXPECT_EQ(ReadBytes(m_target) == NewBytes(), c.replaced);
+        if (!c.replaced)
+            EXPECT_EQ(ReadBytes(m_target), "an older file");
+        EXPECT_EQ(Entries(m_folder), std::vector<std::string>{"Quorvane-101.exe"});
+    }
+}
+
+// Guards against a process killed mid-write leaving a file that no later run clears: the next
+// write and a removal's clean-up both find it under its fixed name. The older file is never lost.
+TEST_F(FileWriteTest, AKilledWriteLeavesNothingThatALaterRunCannotClear)
+{
+    const struct
+    {
+        const char* name;
+        const char* call;
+        int at;
+        bool replaced;
+    } cases[] = {
+        {"killed while writing", "write", 1, false},
+        {"killed before the file was flushed", "fsync", 1, false},
+        {"killed before the rename", "rename", 1, false},
+        {"killed before the folder was flushed", "fsync", 2, true},
+    };
+    for (const bool writeAgain : {false, true})
+        for (const auto& c : cases)
+        {
+            SCOPED_TRACE(testing::Message() << c.name << (writeAgain ? ", then written again" : ", then cleared"));
+            std::ofstream(m_target, std::ios::binary | std::ios::trunc) << "an older file";
+            const pid_t child = ::fork();
+            ASSERT_GE(child, 0);
+            if (child == 0)
+            {
+                g_faults = Faults();
+                g_faults.failCall = c.call;
+                g_faults.failAt = c.at;
+                g_faults.kill = true;
+                Write(NewBytes());
+                ::_exit(0); // not killed: the test fails below
+            }
+            int status = 0;
+            ASSERT_EQ(::waitpid(child, &status, 0), child);
+            ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) << status;
+            EXPECT_EQ(ReadBytes(m_target) == NewBytes(), c.replaced);
+            if (!c.replaced)
+                EXPECT_EQ(ReadBytes(m_target), "an older file");
+
+            if (writeAgain)
+            {
+                const platform::FileWrite written = Write("the next run");
+                EXPECT_TRUE(written.opened);
+                EXPECT_EQ(written.result, S_OK);
+                EXPECT_EQ(ReadBytes(m_target), "the next run");
+            }
+            else
+                platform::DiscardUnfinishedWrite("C:\\Program Files\\Quorvane-101.exe");
+            EXPECT_EQ(Entries(m_folder), std::vector<std::string>{"Quorvane-101.exe"});
+        }
+}
+
+// Guards against the fixed temporary name passing the host's limit for a long target name, which
+// would make such a target impossible to write, and against its clean-up missing it.
+TEST_F(FileWriteTest, TemporaryNamesStayWithinTheNameLimit)
+{
+    for (const std::size_t length : {std::size_t(1), std::size_t(NAME_MAX - 9), std::size_t(NAME_MAX - 8),
+                                     std::size_t(NAME_MAX)})
+    {
+        SCOPED_TRACE(length);
+        const std::string name(length, 'q');
+        const std::string windows = "C:\\Program Files\\" + name;
+        const std::string bytes = NewBytes();
+        ASSERT_EQ(platform::WriteFileWhole(windows.c_str(), bytes.data(), bytes.size()).result, S_OK);
+        EXPECT_EQ(ReadBytes(m_folder + "/" + name), bytes);
+
+        // A stale temporary file of this name, whatever it is called, is cleared.
+        const std::set<std::string> before = [&] {
+            const auto names = Entries(m_folder);
+            return std::set<std::string>(names.begin(), names.end());
+        }();
+        const pid_t child = ::fork();
+        ASSERT_GE(child, 0);
+        if (child == 0)
+        {
+            g_faults = Faults();
+            g_faults.failCall = "rename";
+            g_faults.failAt = 1;
+            g_faults.kill = true;
+            g_faults.armed = true;
+            platform::WriteFileWhole(windows.c_str(), bytes.data(), bytes.size());
+            ::_exit(0);
+        }
+        int status = 0;
+        ASSERT_EQ(::waitpid(child, &status, 0), child);
+        ASSERT_TRUE(WIFSIGNALED(status)) << status;
+        const auto names = Entries(m_folder);
+        ASSERT_EQ(names.size(), before.size() + 1); // the stale one
+        for (const std::string& entry : names)
+            EXPECT_LE(entry.size(), std::size_t(NAME_MAX));
+        platform::DiscardUnfinishedWrite(windows.c_str());
+        const auto after = Entries(m_folder);
+        EXPECT_EQ(std::set<std::string>(after.begin(), after.end()), before);
+        fs::remove(m_folder + "/" + name);
+    }
+}
