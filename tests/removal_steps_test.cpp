@@ -13,7 +13,7 @@ const char PRODUCT_FOLDER[] = "c:\\Program Files\\Quorvane-101";
 
 wxString ClosingLine(int language)
 {
-    return LanguageTable[51][language];
+    return LanguageTable[ROW_REMOVE_CLOSING_LINE][language];
 }
 
 } // namespace
