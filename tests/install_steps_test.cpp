@@ -34,7 +34,7 @@ std::string Image()
 
 wxString ClosingLine(int language)
 {
-    return LanguageTable[52][language];
+    return LanguageTable[ROW_INSTALL_CLOSING_LINE][language];
 }
 
 // Files in a folder other than the ones named: a leftover temporary file shows here.
@@ -411,6 +411,6 @@ TEST_F(FolderCheck, FailedCheckShowsTheNotCompletedPage)
     EXPECT_EQ(frame->m_checkReport->GetValue(), "Directory not exists : " + desktop + "\r\n");
     EXPECT_FALSE(frame->m_previousButton->IsShown());
     EXPECT_FALSE(frame->m_cancelButton->IsShown());
-    EXPECT_EQ(frame->m_nextButton->GetLabel(), wxString(LanguageTable[50][1]));
+    EXPECT_EQ(frame->m_nextButton->GetLabel(), wxString(LanguageTable[ROW_NEXT_FINISH][1]));
     EXPECT_TRUE(frame->m_installLog->IsEmpty());
 }

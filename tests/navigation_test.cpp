@@ -40,31 +40,32 @@ struct Road
 const Road Roads[] = {
     {"install",
      {
-         {START, STATE_CHOICE, &MainFrame::m_choicePage, false, 15, true},
-         {NEXT, STATE_INSTALL_INTRO, &MainFrame::m_introPage, true, 15, true},
-         {PREVIOUS, STATE_CHOICE, &MainFrame::m_choicePage, false, 15, true},
-         {NEXT, STATE_INSTALL_INTRO, &MainFrame::m_introPage, true, 15, true},
-         {NEXT, STATE_LICENCE, &MainFrame::m_licencePage, true, 15, true},
-         {PREVIOUS, STATE_INSTALL_INTRO, &MainFrame::m_introPage, true, 15, true},
-         {NEXT, STATE_LICENCE, &MainFrame::m_licencePage, true, 15, true},
-         {ACCEPT_AND_NEXT, STATE_OPTIONS, &MainFrame::m_optionsPage, true, 53, true},
-         {PREVIOUS, STATE_LICENCE, &MainFrame::m_licencePage, true, 15, true},
-         {ACCEPT_AND_NEXT, STATE_OPTIONS, &MainFrame::m_optionsPage, true, 53, true},
-         {NEXT, STATE_INSTALLING, &MainFrame::m_installPage, false, 15, false},
-         {PREVIOUS, STATE_INSTALLING, &MainFrame::m_installPage, false, 15, false},
-         {NEXT, STATE_INSTALL_DONE, &MainFrame::m_installDonePage, false, 50, false},
-         {PREVIOUS, STATE_INSTALL_DONE, &MainFrame::m_installDonePage, false, 50, false},
+         {START, STATE_CHOICE, &MainFrame::m_choicePage, false, ROW_NEXT, true},
+         {NEXT, STATE_INSTALL_INTRO, &MainFrame::m_introPage, true, ROW_NEXT, true},
+         {PREVIOUS, STATE_CHOICE, &MainFrame::m_choicePage, false, ROW_NEXT, true},
+         {NEXT, STATE_INSTALL_INTRO, &MainFrame::m_introPage, true, ROW_NEXT, true},
+         {NEXT, STATE_LICENCE, &MainFrame::m_licencePage, true, ROW_NEXT, true},
+         {PREVIOUS, STATE_INSTALL_INTRO, &MainFrame::m_introPage, true, ROW_NEXT, true},
+         {NEXT, STATE_LICENCE, &MainFrame::m_licencePage, true, ROW_NEXT, true},
+         {ACCEPT_AND_NEXT, STATE_OPTIONS, &MainFrame::m_optionsPage, true, ROW_NEXT_INSTALL, true},
+         {PREVIOUS, STATE_LICENCE, &MainFrame::m_licencePage, true, ROW_NEXT, true},
+         {ACCEPT_AND_NEXT, STATE_OPTIONS, &MainFrame::m_optionsPage, true, ROW_NEXT_INSTALL, true},
+         {NEXT, STATE_INSTALLING, &MainFrame::m_installPage, false, ROW_NEXT, false},
+         {PREVIOUS, STATE_INSTALLING, &MainFrame::m_installPage, false, ROW_NEXT, false},
+         {NEXT, STATE_INSTALL_DONE, &MainFrame::m_installDonePage, false, ROW_NEXT_FINISH, false},
+         {PREVIOUS, STATE_INSTALL_DONE, &MainFrame::m_installDonePage, false, ROW_NEXT_FINISH,
+          false},
      }},
     {"removal",
      {
-         {START, STATE_CHOICE, &MainFrame::m_choicePage, false, 15, true},
-         {CHOOSE_REMOVE_AND_NEXT, STATE_CONFIRM_REMOVE, &MainFrame::m_confirmRemovePage, true, 15,
-          true},
-         {PREVIOUS, STATE_CHOICE, &MainFrame::m_choicePage, false, 15, true},
-         {NEXT, STATE_CONFIRM_REMOVE, &MainFrame::m_confirmRemovePage, true, 15, true},
-         {NEXT, STATE_REMOVING, &MainFrame::m_removePage, false, 15, false},
-         {PREVIOUS, STATE_REMOVING, &MainFrame::m_removePage, false, 15, false},
-         {NEXT, STATE_REMOVE_DONE, &MainFrame::m_removeDonePage, false, 50, false},
+         {START, STATE_CHOICE, &MainFrame::m_choicePage, false, ROW_NEXT, true},
+         {CHOOSE_REMOVE_AND_NEXT, STATE_CONFIRM_REMOVE, &MainFrame::m_confirmRemovePage, true,
+          ROW_NEXT, true},
+         {PREVIOUS, STATE_CHOICE, &MainFrame::m_choicePage, false, ROW_NEXT, true},
+         {NEXT, STATE_CONFIRM_REMOVE, &MainFrame::m_confirmRemovePage, true, ROW_NEXT, true},
+         {NEXT, STATE_REMOVING, &MainFrame::m_removePage, false, ROW_NEXT, false},
+         {PREVIOUS, STATE_REMOVING, &MainFrame::m_removePage, false, ROW_NEXT, false},
+         {NEXT, STATE_REMOVE_DONE, &MainFrame::m_removeDonePage, false, ROW_NEXT_FINISH, false},
      }},
 };
 
@@ -160,7 +161,7 @@ TEST_F(NavigationTest, BothRoadsShowOnePageAndTheRightButtonsAtEachStop)
 // minimum size fitted around the introduction page that later pages do not change.
 TEST_F(NavigationTest, StartsOnTheChoicePageWithTheFrameFittedAroundTheIntroduction)
 {
-    EXPECT_EQ(frame->GetTitle(), Cell(43, ENGLISH));
+    EXPECT_EQ(frame->GetTitle(), Cell(ROW_WINDOW_TITLE, ENGLISH));
     EXPECT_EQ(frame->m_language, ENGLISH);
     EXPECT_EQ(frame->m_state, STATE_CHOICE);
     EXPECT_EQ(VisiblePages(), std::vector<wxPanel*>{frame->m_choicePage});
@@ -196,7 +197,7 @@ TEST_F(NavigationTest, LicenceGateHoldsUntilAcceptedAndClosesAgainOnReturn)
     frame->m_acceptCheck->SetValue(true);
     Press(ID_NEXT);
     ASSERT_EQ(frame->m_state, STATE_OPTIONS);
-    EXPECT_EQ(frame->m_nextButton->GetLabel(), Cell(53, ENGLISH));
+    EXPECT_EQ(frame->m_nextButton->GetLabel(), Cell(ROW_NEXT_INSTALL, ENGLISH));
 
     // The options' values survive the way back and forth.
     frame->m_desktopCheck->SetValue(false);
@@ -204,7 +205,7 @@ TEST_F(NavigationTest, LicenceGateHoldsUntilAcceptedAndClosesAgainOnReturn)
     Press(ID_PREVIOUS);
     EXPECT_EQ(frame->m_state, STATE_LICENCE);
     EXPECT_FALSE(frame->m_acceptCheck->GetValue());
-    EXPECT_EQ(frame->m_nextButton->GetLabel(), Cell(15, ENGLISH));
+    EXPECT_EQ(frame->m_nextButton->GetLabel(), Cell(ROW_NEXT, ENGLISH));
     Press(ID_NEXT);
     EXPECT_EQ(frame->m_state, STATE_LICENCE);
 
@@ -240,7 +241,8 @@ TEST_F(NavigationTest, InstallGaugeRangeFollowsTheShortcutBoxes)
         ASSERT_EQ(frame->m_state, STATE_INSTALLING);
         EXPECT_EQ(frame->m_installGauge->GetRange(), c.range);
         EXPECT_LE(frame->m_installGauge->GetValue(), c.range);
-        EXPECT_TRUE(frame->m_installLog->GetValue().EndsWith(Cell(52, ENGLISH)));
+        EXPECT_TRUE(
+            frame->m_installLog->GetValue().EndsWith(Cell(ROW_INSTALL_CLOSING_LINE, ENGLISH)));
         EXPECT_FALSE(frame->m_installLog->GetValue().Contains("left over"));
     }
 }
@@ -251,7 +253,7 @@ TEST_F(NavigationTest, RemovalGaugeRangeIsFourAndTheLogEndsWithTheClosingLine)
     WalkTo(STATE_REMOVING);
     EXPECT_EQ(frame->m_removeGauge->GetRange(), 4);
     EXPECT_LE(frame->m_removeGauge->GetValue(), 4);
-    EXPECT_TRUE(frame->m_removeLog->GetValue().EndsWith(Cell(51, ENGLISH)));
+    EXPECT_TRUE(frame->m_removeLog->GetValue().EndsWith(Cell(ROW_REMOVE_CLOSING_LINE, ENGLISH)));
     EXPECT_FALSE(frame->m_removeLog->GetValue().Contains("left over"));
 }
 
@@ -260,18 +262,18 @@ TEST_F(NavigationTest, AfterSwitchingToDutchTheLaterLabelsAndClosingLinesAreDutc
 {
     ChooseLanguage(DUTCH);
     WalkTo(STATE_OPTIONS);
-    EXPECT_EQ(frame->m_nextButton->GetLabel(), Cell(53, DUTCH));
+    EXPECT_EQ(frame->m_nextButton->GetLabel(), Cell(ROW_NEXT_INSTALL, DUTCH));
     WalkTo(STATE_INSTALLING);
-    EXPECT_TRUE(frame->m_installLog->GetValue().EndsWith(Cell(52, DUTCH)));
+    EXPECT_TRUE(frame->m_installLog->GetValue().EndsWith(Cell(ROW_INSTALL_CLOSING_LINE, DUTCH)));
     WalkTo(STATE_INSTALL_DONE);
-    EXPECT_EQ(frame->m_nextButton->GetLabel(), Cell(50, DUTCH));
+    EXPECT_EQ(frame->m_nextButton->GetLabel(), Cell(ROW_NEXT_FINISH, DUTCH));
 
     TearDown();
     SetUp();
     ChooseLanguage(DUTCH);
     WalkTo(STATE_REMOVING);
-    EXPECT_EQ(frame->m_nextButton->GetLabel(), Cell(15, DUTCH));
-    EXPECT_TRUE(frame->m_removeLog->GetValue().EndsWith(Cell(51, DUTCH)));
+    EXPECT_EQ(frame->m_nextButton->GetLabel(), Cell(ROW_NEXT, DUTCH));
+    EXPECT_TRUE(frame->m_removeLog->GetValue().EndsWith(Cell(ROW_REMOVE_CLOSING_LINE, DUTCH)));
 }
 
 // States that name no page leave everything as it was, even the ticked accept box.
@@ -288,7 +290,7 @@ TEST_F(NavigationTest, ShowPageIgnoresStatesThatNameNoPage)
         EXPECT_TRUE(frame->m_acceptCheck->GetValue());
         EXPECT_TRUE(frame->m_previousButton->IsShown());
         EXPECT_TRUE(frame->m_cancelButton->IsShown());
-        EXPECT_EQ(frame->m_nextButton->GetLabel(), Cell(15, ENGLISH));
+        EXPECT_EQ(frame->m_nextButton->GetLabel(), Cell(ROW_NEXT, ENGLISH));
     }
 }
 

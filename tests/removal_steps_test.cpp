@@ -15,7 +15,7 @@ const char PRODUCT_FOLDER[] = "c:\\Program Files\\Quorvane-101";
 
 wxString ClosingLine(int language)
 {
-    return LanguageTable[51][language];
+    return LanguageTable[ROW_REMOVE_CLOSING_LINE][language];
 }
 
 // Every name on the drive, with a mark for folders: what a removal must leave as it found it.

@@ -79,7 +79,7 @@ TEST(LanguageTable, LineBreaksAreCarriageReturnLineFeedExceptInTheMakerLabel)
         {
             SCOPED_TRACE(testing::Message() << "row " << row << ", language " << language);
             const std::string text = Cell(row, language);
-            if (row == 13)
+            if (row == ROW_MAKER_LABEL)
             {
                 EXPECT_EQ(text.find('\r'), std::string::npos);
                 continue;
@@ -98,7 +98,7 @@ TEST(LanguageTable, LineBreaksAreCarriageReturnLineFeedExceptInTheMakerLabel)
 TEST(LanguageTable, MakerLabelIsTheSameThreeLinesInEveryLanguage)
 {
     for (int language = DUTCH; language <= ITALIAN; ++language)
-        EXPECT_EQ(Cell(13, language), MAKER_LABEL) << "language " << language;
+        EXPECT_EQ(Cell(ROW_MAKER_LABEL, language), MAKER_LABEL) << "language " << language;
 }
 
 // Texts that must match (or must differ) between rows: a row copied into the wrong place shows here.
@@ -106,14 +106,22 @@ TEST(LanguageTable, RowsThatShareTextsShareThemAndNoMore)
 {
     struct Case { int a, b, language; bool equal; };
     const Case cases[] = {
-        {2, 53, DUTCH, true},    {2, 53, ENGLISH, true},
-        {43, 49, ENGLISH, true}, {43, 49, DUTCH, false},
-        {17, 20, DUTCH, true},   {17, 20, ENGLISH, false},
-        {19, 29, DUTCH, true},   {19, 29, ENGLISH, true},
-        {29, 42, DUTCH, true},   {29, 42, ENGLISH, true},
-        {26, 31, DUTCH, true},   {26, 31, ENGLISH, true},
-        {31, 46, DUTCH, true},   {31, 46, ENGLISH, true},
-        {19, 26, DUTCH, false},  {19, 26, ENGLISH, false},
+        {ROW_ACTION_INSTALL, ROW_NEXT_INSTALL, DUTCH, true},
+        {ROW_ACTION_INSTALL, ROW_NEXT_INSTALL, ENGLISH, true},
+        {ROW_WINDOW_TITLE, ROW_CHOICE_TITLE, ENGLISH, true},
+        {ROW_WINDOW_TITLE, ROW_CHOICE_TITLE, DUTCH, false},
+        {ROW_REMOVE_DONE_HINT, ROW_NOT_COMPLETED_HINT, DUTCH, true},
+        {ROW_REMOVE_DONE_HINT, ROW_NOT_COMPLETED_HINT, ENGLISH, false},
+        {ROW_REMOVE_DONE_TITLE, ROW_REMOVE_TITLE, DUTCH, true},
+        {ROW_REMOVE_DONE_TITLE, ROW_REMOVE_TITLE, ENGLISH, true},
+        {ROW_REMOVE_TITLE, ROW_CONFIRM_REMOVE_TITLE, DUTCH, true},
+        {ROW_REMOVE_TITLE, ROW_CONFIRM_REMOVE_TITLE, ENGLISH, true},
+        {ROW_INSTALL_DONE_TITLE, ROW_INSTALL_TITLE, DUTCH, true},
+        {ROW_INSTALL_DONE_TITLE, ROW_INSTALL_TITLE, ENGLISH, true},
+        {ROW_INSTALL_TITLE, ROW_INTRO_TITLE, DUTCH, true},
+        {ROW_INSTALL_TITLE, ROW_INTRO_TITLE, ENGLISH, true},
+        {ROW_REMOVE_DONE_TITLE, ROW_INSTALL_DONE_TITLE, DUTCH, false},
+        {ROW_REMOVE_DONE_TITLE, ROW_INSTALL_DONE_TITLE, ENGLISH, false},
     };
     for (const Case& c : cases)
         EXPECT_EQ(Cell(c.a, c.language) == Cell(c.b, c.language), c.equal)
@@ -125,23 +133,29 @@ TEST(LanguageTable, ChosenRowsHoldTheirExactTexts)
 {
     struct Case { int row; const char* dutch; const char* english; };
     const Case cases[] = {
-        {12, "Quorvane hellingmeter (2 digitale uitgangen, USB interface)",
+        {ROW_BANNER_CAPTION, "Quorvane hellingmeter (2 digitale uitgangen, USB interface)",
          "Quorvane tiltmeter (2 digital outputs, USB interface)"},
-        {15, "Volgende", "Next"},
-        {24, "Deze \"freeware\" geeft U een goede indruk van de mogelijkheden van de Quorvane 2-assige "
-             "hellingmeter.\r\n\r\nVeel succes.",
+        {ROW_NEXT, "Volgende", "Next"},
+        {ROW_INSTALL_DONE_NOTE,
+         "Deze \"freeware\" geeft U een goede indruk van de mogelijkheden van de Quorvane 2-assige "
+         "hellingmeter.\r\n\r\nVeel succes.",
          "This \"freeware\" gives you a good impression of the capabilities of the Quorvane 2-axis "
          "inclinometer.\r\n\r\nGood luck."},
-        {35, "Quorvane (1.0.1) staat op het punt te worden geinstalleerd in bovenstaande folder. Druk op "
-             "\"Installeren\" om door te gaan",
+        {ROW_OPTIONS_HINT,
+         "Quorvane (1.0.1) staat op het punt te worden geinstalleerd in bovenstaande folder. "
+         "Druk op \"Installeren\" om door te gaan",
          "Quorvane (1.0.1) is about te be installed in the folder above. Click \"Next\" to continue."},
-        {43, "Installatie, deinstallatie Quorvane (1.0.1)", "Install, uninstall Quorvane (1.0.1)"},
-        {49, "Installatie, verwijderen Quorvane (1.0.1)", "Install, uninstall Quorvane (1.0.1)"},
-        {50, "Beeindigen", "Finish"},
-        {51, "\r\n Verwijdering voltooid !\r\n", "\r\n Removal completed !\r\n"},
-        {52, "\r\n Installatie gereed !\r\n", "\r\n Installation finished !\r\n"},
-        {53, "Installeren", "Install"},
-        {54, "Voortgang", "Progres"},
+        {ROW_WINDOW_TITLE, "Installatie, deinstallatie Quorvane (1.0.1)",
+         "Install, uninstall Quorvane (1.0.1)"},
+        {ROW_CHOICE_TITLE, "Installatie, verwijderen Quorvane (1.0.1)",
+         "Install, uninstall Quorvane (1.0.1)"},
+        {ROW_NEXT_FINISH, "Beeindigen", "Finish"},
+        {ROW_REMOVE_CLOSING_LINE, "\r\n Verwijdering voltooid !\r\n",
+         "\r\n Removal completed !\r\n"},
+        {ROW_INSTALL_CLOSING_LINE, "\r\n Installatie gereed !\r\n",
+         "\r\n Installation finished !\r\n"},
+        {ROW_NEXT_INSTALL, "Installeren", "Install"},
+        {ROW_PROGRESS_CAPTION, "Voortgang", "Progres"},
     };
     for (const Case& c : cases)
     {
@@ -153,7 +167,7 @@ TEST(LanguageTable, ChosenRowsHoldTheirExactTexts)
 // The closing log lines are appended to the log: they must start a line of their own and end it.
 TEST(LanguageTable, ClosingLogLinesStartWithABreakAndASpaceAndEndWithABreak)
 {
-    for (const int row : {51, 52})
+    for (const int row : {ROW_REMOVE_CLOSING_LINE, ROW_INSTALL_CLOSING_LINE})
         for (const int language : {DUTCH, ENGLISH})
         {
             const std::string text = Cell(row, language);
@@ -164,19 +178,27 @@ TEST(LanguageTable, ClosingLogLinesStartWithABreakAndASpaceAndEndWithABreak)
 }
 
 // The French, German and Italian columns hold exactly these texts and are empty elsewhere: an
-// unlisted empty cell gives an empty label (row 15 in French), a listed one its placeholder.
+// unlisted empty cell gives an empty label (Next in French), a listed one its placeholder.
 TEST(LanguageTable, OtherLanguagesHoldOnlyTheirListedTexts)
 {
     struct Case { int row, language; const char* text; };
     const Case listed[] = {
-        {0, FRENCH, "french freeware text"}, {0, GERMAN, "german freeware text"},
-        {0, ITALIAN, "italian freeware text"},
-        {1, FRENCH, "???"}, {2, FRENCH, "???"}, {3, FRENCH, "???"}, {4, FRENCH, "???"},
-        {3, GERMAN, "Speichern"}, {4, GERMAN, "Lesen"}, {3, ITALIAN, "???"}, {4, ITALIAN, "???"},
-        {5, ITALIAN, "??"}, {6, ITALIAN, "??"}, {7, ITALIAN, "??"}, {8, ITALIAN, "??"}, {9, ITALIAN, "??"},
-        {10, FRENCH, "French"}, {10, GERMAN, "German"}, {10, ITALIAN, "Italian"},
-        {11, FRENCH, "Sprache"}, {11, GERMAN, "Langue"}, {11, ITALIAN, "??"},
-        {42, FRENCH, "Ferwiderje software."}, {46, FRENCH, "Installaasje software."},
+        {ROW_LICENCE_TEXT, FRENCH, "french freeware text"},
+        {ROW_LICENCE_TEXT, GERMAN, "german freeware text"},
+        {ROW_LICENCE_TEXT, ITALIAN, "italian freeware text"},
+        {ROW_ACTION_REMOVE, FRENCH, "???"}, {ROW_ACTION_INSTALL, FRENCH, "???"},
+        {ROW_UNUSED_STORE, FRENCH, "???"}, {ROW_UNUSED_READ, FRENCH, "???"},
+        {ROW_UNUSED_STORE, GERMAN, "Speichern"}, {ROW_UNUSED_READ, GERMAN, "Lesen"},
+        {ROW_UNUSED_STORE, ITALIAN, "???"}, {ROW_UNUSED_READ, ITALIAN, "???"},
+        {ROW_UNUSED_ITALIAN, ITALIAN, "??"}, {ROW_UNUSED_GERMAN, ITALIAN, "??"},
+        {ROW_UNUSED_FRENCH, ITALIAN, "??"}, {ROW_LANGUAGE_ENGLISH, ITALIAN, "??"},
+        {ROW_LANGUAGE_DUTCH, ITALIAN, "??"},
+        {ROW_ACTION_CAPTION, FRENCH, "French"}, {ROW_ACTION_CAPTION, GERMAN, "German"},
+        {ROW_ACTION_CAPTION, ITALIAN, "Italian"},
+        {ROW_LANGUAGE_CAPTION, FRENCH, "Sprache"}, {ROW_LANGUAGE_CAPTION, GERMAN, "Langue"},
+        {ROW_LANGUAGE_CAPTION, ITALIAN, "??"},
+        {ROW_CONFIRM_REMOVE_TITLE, FRENCH, "Ferwiderje software."},
+        {ROW_INTRO_TITLE, FRENCH, "Installaasje software."},
     };
     std::map<std::pair<int, int>, std::string> expected;
     for (const Case& c : listed)
@@ -184,20 +206,20 @@ TEST(LanguageTable, OtherLanguagesHoldOnlyTheirListedTexts)
     for (int row = 0; row < LANGUAGE_ROW_COUNT; ++row)
         for (int language = FRENCH; language <= ITALIAN; ++language)
         {
-            if (row == 13)
+            if (row == ROW_MAKER_LABEL)
                 continue;
             const std::string text = expected[std::make_pair(row, language)];
             EXPECT_EQ(Cell(row, language), text) << "row " << row << ", language " << language;
         }
-    EXPECT_EQ(Cell(15, FRENCH), "");
-    EXPECT_EQ(Cell(1, FRENCH), "???");
+    EXPECT_EQ(Cell(ROW_NEXT, FRENCH), "");
+    EXPECT_EQ(Cell(ROW_ACTION_REMOVE, FRENCH), "???");
 }
 
-// The licence page shows row 0: two separate agreements of the agreed shape, owned by the maker.
+// The licence page shows this row: two separate agreements of the agreed shape, owned by the maker.
 TEST(LanguageTable, LicenceTextsHaveTheirShape)
 {
-    const std::string dutch = Cell(0, DUTCH);
-    const std::string english = Cell(0, ENGLISH);
+    const std::string dutch = Cell(ROW_LICENCE_TEXT, DUTCH);
+    const std::string english = Cell(ROW_LICENCE_TEXT, ENGLISH);
     EXPECT_GT(english.size(), 5500u);
     EXPECT_LT(english.size(), 6500u);
     EXPECT_GT(dutch.size(), 4500u);

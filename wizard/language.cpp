@@ -19,72 +19,72 @@ void MainFrame::OnLanguage(wxCommandEvent&)
     const int selection = m_languageBox->GetSelection();
     m_language = (selection >= 0 && selection < LANGUAGE_COUNT) ? selection : 0;
 
-    m_choiceTitle->SetLabel(Text(49));
-    m_choiceText->SetLabel(Text(48));
-    m_choiceHint->SetLabel(Text(47));
-    m_languageBox->SetString(0, Text(9));
-    m_languageBox->SetString(1, Text(8));
-    m_languageBox->SetLabel(Text(11));
-    m_actionBox->SetString(0, Text(2));
-    m_actionBox->SetString(1, Text(1));
-    m_actionBox->SetLabel(Text(10));
+    m_choiceTitle->SetLabel(Text(ROW_CHOICE_TITLE));
+    m_choiceText->SetLabel(Text(ROW_CHOICE_TEXT));
+    m_choiceHint->SetLabel(Text(ROW_CHOICE_HINT));
+    m_languageBox->SetString(0, Text(ROW_LANGUAGE_DUTCH));
+    m_languageBox->SetString(1, Text(ROW_LANGUAGE_ENGLISH));
+    m_languageBox->SetLabel(Text(ROW_LANGUAGE_CAPTION));
+    m_actionBox->SetString(0, Text(ROW_ACTION_INSTALL));
+    m_actionBox->SetString(1, Text(ROW_ACTION_REMOVE));
+    m_actionBox->SetLabel(Text(ROW_ACTION_CAPTION));
     RelayoutPage(m_choiceSizer);
 
-    m_introTitle->SetLabel(Text(46));
-    m_introText->SetLabel(Text(45));
-    m_introHint->SetLabel(Text(44));
-    SetTitle(Text(43));
+    m_introTitle->SetLabel(Text(ROW_INTRO_TITLE));
+    m_introText->SetLabel(Text(ROW_INTRO_TEXT));
+    m_introHint->SetLabel(Text(ROW_INTRO_HINT));
+    SetTitle(Text(ROW_WINDOW_TITLE));
     RelayoutPage(m_introSizer);
 
-    m_confirmRemoveTitle->SetLabel(Text(42));
-    m_confirmRemoveText->SetLabel(Text(41));
+    m_confirmRemoveTitle->SetLabel(Text(ROW_CONFIRM_REMOVE_TITLE));
+    m_confirmRemoveText->SetLabel(Text(ROW_CONFIRM_REMOVE_TEXT));
     RelayoutPage(m_confirmRemoveSizer);
 
-    m_licenceTitle->SetLabel(Text(40));
-    m_licenceIntro->SetLabel(Text(39));
-    m_licenceText->SetValue(Text(0));
-    m_acceptLabel->SetLabel(Text(38));
-    m_acceptHint->SetLabel(Text(37));
+    m_licenceTitle->SetLabel(Text(ROW_LICENCE_TITLE));
+    m_licenceIntro->SetLabel(Text(ROW_LICENCE_INTRO));
+    m_licenceText->SetValue(Text(ROW_LICENCE_TEXT));
+    m_acceptLabel->SetLabel(Text(ROW_ACCEPT_LABEL));
+    m_acceptHint->SetLabel(Text(ROW_ACCEPT_HINT));
     RelayoutPage(m_licenceSizer);
 
-    m_optionsTitle->SetLabel(Text(36));
-    m_optionsHint->SetLabel(Text(35));
-    m_desktopCheck->SetLabel(Text(34));
-    m_startMenuCheck->SetLabel(Text(33));
-    m_browseButton->SetLabel(Text(32));
+    m_optionsTitle->SetLabel(Text(ROW_OPTIONS_TITLE));
+    m_optionsHint->SetLabel(Text(ROW_OPTIONS_HINT));
+    m_desktopCheck->SetLabel(Text(ROW_DESKTOP_SHORTCUT));
+    m_startMenuCheck->SetLabel(Text(ROW_START_MENU_SHORTCUT));
+    m_browseButton->SetLabel(Text(ROW_BROWSE));
     RelayoutPage(m_optionsSizer);
 
-    m_installTitle->SetLabel(Text(31));
-    m_installText->SetLabel(Text(30));
+    m_installTitle->SetLabel(Text(ROW_INSTALL_TITLE));
+    m_installText->SetLabel(Text(ROW_INSTALL_TEXT));
     RelayoutPage(m_installSizer);
 
-    m_removeTitle->SetLabel(Text(29));
-    m_removeText->SetLabel(Text(28));
-    m_removeHint->SetLabel(Text(27));
+    m_removeTitle->SetLabel(Text(ROW_REMOVE_TITLE));
+    m_removeText->SetLabel(Text(ROW_REMOVE_TEXT));
+    m_removeHint->SetLabel(Text(ROW_REMOVE_HINT));
     RelayoutPage(m_removeSizer);
 
-    m_installDoneTitle->SetLabel(Text(26));
-    m_installDoneText->SetLabel(Text(25));
-    m_installDoneNote->SetLabel(Text(24));
-    m_installDoneHint->SetLabel(Text(23));
+    m_installDoneTitle->SetLabel(Text(ROW_INSTALL_DONE_TITLE));
+    m_installDoneText->SetLabel(Text(ROW_INSTALL_DONE_TEXT));
+    m_installDoneNote->SetLabel(Text(ROW_INSTALL_DONE_NOTE));
+    m_installDoneHint->SetLabel(Text(ROW_INSTALL_DONE_HINT));
     RelayoutPage(m_installDoneSizer);
 
-    m_notCompletedTitle->SetLabel(Text(22));
-    m_notCompletedText->SetLabel(Text(21));
-    m_notCompletedHint->SetLabel(Text(20));
+    m_notCompletedTitle->SetLabel(Text(ROW_NOT_COMPLETED_TITLE));
+    m_notCompletedText->SetLabel(Text(ROW_NOT_COMPLETED_TEXT));
+    m_notCompletedHint->SetLabel(Text(ROW_NOT_COMPLETED_HINT));
     RelayoutPage(m_notCompletedSizer);
 
-    m_removeDoneTitle->SetLabel(Text(19));
-    m_removeDoneText->SetLabel(Text(18));
-    m_removeDoneHint->SetLabel(Text(17));
+    m_removeDoneTitle->SetLabel(Text(ROW_REMOVE_DONE_TITLE));
+    m_removeDoneText->SetLabel(Text(ROW_REMOVE_DONE_TEXT));
+    m_removeDoneHint->SetLabel(Text(ROW_REMOVE_DONE_HINT));
     RelayoutPage(m_removeDoneSizer);
 
-    m_previousButton->SetLabel(Text(16));
-    m_nextButton->SetLabel(Text(15));
-    m_cancelButton->SetLabel(Text(14));
-    m_makerLabel->SetLabel(Text(13));
+    m_previousButton->SetLabel(Text(ROW_PREVIOUS));
+    m_nextButton->SetLabel(Text(ROW_NEXT));
+    m_cancelButton->SetLabel(Text(ROW_CANCEL));
+    m_makerLabel->SetLabel(Text(ROW_MAKER_LABEL));
     m_buttonSizer->Layout();
 
     // The caption floats over the picture; no sizer places it.
-    m_bannerCaption->SetLabel(Text(12));
+    m_bannerCaption->SetLabel(Text(ROW_BANNER_CAPTION));
 }

@@ -20,7 +20,7 @@ MainFrame::MainFrame(const wxString& title, const wxPoint& pos, const wxSize& si
     Create(NULL, wxID_ANY, title, pos, size, style, "frame");
     m_language = 1;
     SetIcon(wxIcon(FrameIconXpm));
-    SetTitle(Text(43));
+    SetTitle(Text(ROW_WINDOW_TITLE));
     SetBackgroundColour(wxColour(255, 255, 255));
     CreatePages(this, true, true);
     m_state = STATE_CHOICE;

@@ -2,6 +2,8 @@
 // Previous and Cancel make between the states.
 #include "wizard/main_frame.h"
 
+#include "resources/language_table.h"
+
 #include <wx/button.h>
 #include <wx/checkbox.h>
 #include <wx/gauge.h>
@@ -25,7 +27,7 @@ const int KEEP_LABEL = -1;
 struct ButtonRowSetup
 {
     bool clearAccept; // every entry into the licence page starts with the box unticked
-    int nextLabelRow;
+    int nextLabelRow; // a LanguageTableRow, or KEEP_LABEL
     Visibility previous;
     Visibility cancel;
 };
@@ -35,14 +37,14 @@ const ButtonRowSetup ButtonRows[] = {
     /* STATE_CHOICE         */ {false, KEEP_LABEL, HIDE, KEEP},
     /* STATE_INSTALL_INTRO  */ {false, KEEP_LABEL, SHOW, KEEP},
     /* STATE_CONFIRM_REMOVE */ {false, KEEP_LABEL, SHOW, KEEP},
-    /* STATE_LICENCE        */ {true, 15, SHOW, KEEP},
-    /* STATE_OPTIONS        */ {false, 53, KEEP, KEEP},
-    /* STATE_INSTALLING     */ {false, 15, HIDE, HIDE},
-    /* STATE_REMOVING       */ {false, 15, HIDE, HIDE},
-    /* STATE_INSTALL_DONE   */ {false, 50, KEEP, KEEP},
-    /* STATE_NOT_COMPLETED  */ {false, 50, HIDE, HIDE},
-    /* STATE_REMOVE_DONE    */ {false, 50, KEEP, KEEP},
-    /* 11                   */ {false, 50, HIDE, HIDE},
+    /* STATE_LICENCE        */ {true, ROW_NEXT, SHOW, KEEP},
+    /* STATE_OPTIONS        */ {false, ROW_NEXT_INSTALL, KEEP, KEEP},
+    /* STATE_INSTALLING     */ {false, ROW_NEXT, HIDE, HIDE},
+    /* STATE_REMOVING       */ {false, ROW_NEXT, HIDE, HIDE},
+    /* STATE_INSTALL_DONE   */ {false, ROW_NEXT_FINISH, KEEP, KEEP},
+    /* STATE_NOT_COMPLETED  */ {false, ROW_NEXT_FINISH, HIDE, HIDE},
+    /* STATE_REMOVE_DONE    */ {false, ROW_NEXT_FINISH, KEEP, KEEP},
+    /* 11                   */ {false, ROW_NEXT_FINISH, HIDE, HIDE},
 };
 
 // The page panel of each state, indexed by state - 1.
@@ -118,7 +120,7 @@ void MainFrame::RunInstall()
     if (m_startMenuCheck->GetValue())
         CreateStartMenuShortcut();
     // No step's outcome stops the sequence or the closing line.
-    m_installLog->AppendText(Text(52));
+    m_installLog->AppendText(Text(ROW_INSTALL_CLOSING_LINE));
 }
 
 void MainFrame::RunRemoval()
@@ -130,7 +132,7 @@ void MainFrame::RunRemoval()
     RemoveProductFolder();
     RemoveDesktopShortcut();
     RemoveStartMenuShortcut();
-    m_removeLog->AppendText(Text(51));
+    m_removeLog->AppendText(Text(ROW_REMOVE_CLOSING_LINE));
 }
 
 void MainFrame::OnNext(wxCommandEvent&)

@@ -2,6 +2,7 @@
 // removal finished.
 #include "wizard/main_frame.h"
 
+#include "resources/language_table.h"
 #include "wizard/page_parts.h"
 
 #include <wx/textctrl.h>
@@ -9,10 +10,14 @@
 void MainFrame::CreateInstallDonePage(wxWindow* parent, const PageFonts& fonts)
 {
     m_installDonePage = NewPagePanel(parent);
-    m_installDoneTitle = NewTextLabelledAtCreation(m_installDonePage, fonts.title, Text(26));
-    m_installDoneText = NewTextLabelledAtCreation(m_installDonePage, fonts.body, Text(25));
-    m_installDoneNote = NewTextLabelledAtCreation(m_installDonePage, fonts.body, Text(24));
-    m_installDoneHint = NewTextLabelledAtCreation(m_installDonePage, fonts.body, Text(23));
+    m_installDoneTitle =
+        NewTextLabelledAtCreation(m_installDonePage, fonts.title, Text(ROW_INSTALL_DONE_TITLE));
+    m_installDoneText =
+        NewTextLabelledAtCreation(m_installDonePage, fonts.body, Text(ROW_INSTALL_DONE_TEXT));
+    m_installDoneNote =
+        NewTextLabelledAtCreation(m_installDonePage, fonts.body, Text(ROW_INSTALL_DONE_NOTE));
+    m_installDoneHint =
+        NewTextLabelledAtCreation(m_installDonePage, fonts.body, Text(ROW_INSTALL_DONE_HINT));
 
     m_installDoneSizer = NewPageSizer(m_installDonePage);
     m_installDoneSizer->Add(m_installDoneTitle, 0, wxALL, 5);
@@ -25,9 +30,12 @@ void MainFrame::CreateInstallDonePage(wxWindow* parent, const PageFonts& fonts)
 void MainFrame::CreateNotCompletedPage(wxWindow* parent, const PageFonts& fonts)
 {
     m_notCompletedPage = NewPagePanel(parent);
-    m_notCompletedTitle = NewTextLabelledAtCreation(m_notCompletedPage, fonts.title, Text(22));
-    m_notCompletedText = NewTextLabelledAtCreation(m_notCompletedPage, fonts.body, Text(21));
-    m_notCompletedHint = NewTextLabelledAtCreation(m_notCompletedPage, fonts.body, Text(20));
+    m_notCompletedTitle =
+        NewTextLabelledAtCreation(m_notCompletedPage, fonts.title, Text(ROW_NOT_COMPLETED_TITLE));
+    m_notCompletedText =
+        NewTextLabelledAtCreation(m_notCompletedPage, fonts.body, Text(ROW_NOT_COMPLETED_TEXT));
+    m_notCompletedHint =
+        NewTextLabelledAtCreation(m_notCompletedPage, fonts.body, Text(ROW_NOT_COMPLETED_HINT));
 
     // Filled only by the folder check; keeps the toolkit's default background.
     m_checkReport = new wxTextCtrl(m_notCompletedPage, wxID_ANY, wxEmptyString, wxDefaultPosition,
@@ -47,9 +55,12 @@ void MainFrame::CreateNotCompletedPage(wxWindow* parent, const PageFonts& fonts)
 void MainFrame::CreateRemoveDonePage(wxWindow* parent, const PageFonts& fonts)
 {
     m_removeDonePage = NewPagePanel(parent);
-    m_removeDoneTitle = NewTextLabelledAtCreation(m_removeDonePage, fonts.title, Text(19));
-    m_removeDoneText = NewTextLabelledAtCreation(m_removeDonePage, fonts.body, Text(18));
-    m_removeDoneHint = NewTextLabelledAtCreation(m_removeDonePage, fonts.body, Text(17));
+    m_removeDoneTitle =
+        NewTextLabelledAtCreation(m_removeDonePage, fonts.title, Text(ROW_REMOVE_DONE_TITLE));
+    m_removeDoneText =
+        NewTextLabelledAtCreation(m_removeDonePage, fonts.body, Text(ROW_REMOVE_DONE_TEXT));
+    m_removeDoneHint =
+        NewTextLabelledAtCreation(m_removeDonePage, fonts.body, Text(ROW_REMOVE_DONE_HINT));
 
     m_removeDoneSizer = NewPageSizer(m_removeDonePage);
     m_removeDoneSizer->Add(m_removeDoneTitle, 2, wxALL, 5);

@@ -1,6 +1,7 @@
 // The licence page, whose box must be ticked to go on, and the install-options page.
 #include "wizard/main_frame.h"
 
+#include "resources/language_table.h"
 #include "wizard/page_parts.h"
 
 #include <wx/button.h>
@@ -25,26 +26,26 @@ wxTextCtrl* NewTextField(wxPanel* page, const wxSize& size, long style)
 void MainFrame::CreateLicencePage(wxWindow* parent, const PageFonts& fonts)
 {
     m_licencePage = NewPagePanel(parent);
-    m_licenceTitle = NewTextLabelledAtCreation(m_licencePage, fonts.title, Text(40));
-    m_licenceIntro = NewTextLabelledAtCreation(m_licencePage, fonts.body, Text(39));
+    m_licenceTitle = NewTextLabelledAtCreation(m_licencePage, fonts.title, Text(ROW_LICENCE_TITLE));
+    m_licenceIntro = NewTextLabelledAtCreation(m_licencePage, fonts.body, Text(ROW_LICENCE_INTRO));
 
     m_licenceText = NewTextField(m_licencePage, PAGE_TEXT_SIZE, wxTE_MULTILINE);
     m_licenceText->SetFont(fonts.licence);
     // Asks for no more than two lines: filled, it would ask for ten, more than the page row
     // leaves it beside the whole texts around it. The sizer gives it its share of the rest.
     m_licenceText->SetMinSize(wxSize(PAGE_TEXT_SIZE.x, 2 * m_licenceText->GetCharHeight()));
-    m_licenceText->SetValue(Text(0));
+    m_licenceText->SetValue(Text(ROW_LICENCE_TEXT));
     m_licenceText->SetEditable(false);
     m_licenceText->SetBackgroundColour(TextBackgroundColour());
 
     // Created before the accept row but shown below it.
-    m_acceptHint = NewTextLabelledAtCreation(m_licencePage, fonts.body, Text(37));
+    m_acceptHint = NewTextLabelledAtCreation(m_licencePage, fonts.body, Text(ROW_ACCEPT_HINT));
 
     // No label of its own: clicking the sentence beside it does not tick it.
     m_acceptCheck = NewCheckBox(m_licencePage, ID_ACCEPT, wxEmptyString);
     m_acceptCheck->SetFont(fonts.body);
-    m_acceptLabel =
-        NewTextLabelledAtCreation(m_licencePage, fonts.body, Text(38), wxSize(250, -1));
+    m_acceptLabel = NewTextLabelledAtCreation(m_licencePage, fonts.body, Text(ROW_ACCEPT_LABEL),
+                                              wxSize(250, -1));
 
     wxBoxSizer* acceptRow = new wxBoxSizer(wxHORIZONTAL);
     acceptRow->Add(m_acceptCheck, 0, wxALL, 5);
@@ -62,8 +63,8 @@ void MainFrame::CreateLicencePage(wxWindow* parent, const PageFonts& fonts)
 void MainFrame::CreateOptionsPage(wxWindow* parent, const PageFonts& fonts)
 {
     m_optionsPage = NewPagePanel(parent);
-    m_optionsTitle = NewTextLabelledAtCreation(m_optionsPage, fonts.title, Text(36));
-    m_optionsHint = NewTextLabelledAtCreation(m_optionsPage, fonts.body, Text(35));
+    m_optionsTitle = NewTextLabelledAtCreation(m_optionsPage, fonts.title, Text(ROW_OPTIONS_TITLE));
+    m_optionsHint = NewTextLabelledAtCreation(m_optionsPage, fonts.body, Text(ROW_OPTIONS_HINT));
 
     // The base folder changes only through Browse.
     wxBoxSizer* folderRow = new wxBoxSizer(wxHORIZONTAL);
@@ -71,14 +72,15 @@ void MainFrame::CreateOptionsPage(wxWindow* parent, const PageFonts& fonts)
     m_folderText->SetValue("c:\\Program Files");
     m_folderText->SetEditable(false);
     m_folderText->SetBackgroundColour(TextBackgroundColour());
-    m_browseButton = new wxButton(m_optionsPage, ID_BROWSE, Text(32), wxDefaultPosition,
+    m_browseButton = new wxButton(m_optionsPage, ID_BROWSE, Text(ROW_BROWSE), wxDefaultPosition,
                                   wxDefaultSize, 0, wxDefaultValidator, "button");
     folderRow->Add(m_folderText, 1, wxALL, 5);
     folderRow->Add(m_browseButton, 0, wxALL, 5);
 
     wxBoxSizer* shortcutColumn = new wxBoxSizer(wxVERTICAL);
-    m_desktopCheck = NewCheckBox(m_optionsPage, ID_DESKTOP_SHORTCUT, Text(34));
-    m_startMenuCheck = NewCheckBox(m_optionsPage, ID_STARTMENU_SHORTCUT, Text(33));
+    m_desktopCheck = NewCheckBox(m_optionsPage, ID_DESKTOP_SHORTCUT, Text(ROW_DESKTOP_SHORTCUT));
+    m_startMenuCheck =
+        NewCheckBox(m_optionsPage, ID_STARTMENU_SHORTCUT, Text(ROW_START_MENU_SHORTCUT));
     m_desktopCheck->SetValue(true);
     m_startMenuCheck->SetValue(false);
     shortcutColumn->Add(m_desktopCheck, 0, wxALL, 15);

@@ -1,6 +1,7 @@
 // The install and removal progress pages, each with a gauge above a log in a captioned box.
 #include "wizard/main_frame.h"
 
+#include "resources/language_table.h"
 #include "wizard/page_parts.h"
 
 #include <wx/gauge.h>
@@ -42,12 +43,12 @@ wxStaticBoxSizer* NewProgressBox(wxPanel* page, const wxString& caption, wxGauge
 void MainFrame::CreateInstallPage(wxWindow* parent, const PageFonts& fonts)
 {
     m_installPage = NewPagePanel(parent);
-    m_installTitle = NewTextLabelledAfter(m_installPage, fonts.title, Text(31));
-    m_installText = NewTextLabelledAfter(m_installPage, fonts.body, Text(30));
+    m_installTitle = NewTextLabelledAfter(m_installPage, fonts.title, Text(ROW_INSTALL_TITLE));
+    m_installText = NewTextLabelledAfter(m_installPage, fonts.body, Text(ROW_INSTALL_TEXT));
     m_installGauge = NewProgressGauge(m_installPage);
     m_installLog = NewProgressLog(m_installPage, fonts.log);
     wxStaticBoxSizer* installProgressBox =
-        NewProgressBox(m_installPage, Text(54), m_installGauge, m_installLog);
+        NewProgressBox(m_installPage, Text(ROW_PROGRESS_CAPTION), m_installGauge, m_installLog);
 
     m_installSizer = NewPageSizer(m_installPage);
     m_installSizer->Add(m_installTitle, 0, wxALL, 5);
@@ -59,13 +60,13 @@ void MainFrame::CreateInstallPage(wxWindow* parent, const PageFonts& fonts)
 void MainFrame::CreateRemovePage(wxWindow* parent, const PageFonts& fonts)
 {
     m_removePage = NewPagePanel(parent);
-    m_removeTitle = NewTextLabelledAfter(m_removePage, fonts.title, Text(29));
-    m_removeText = NewTextLabelledAfter(m_removePage, fonts.body, Text(28));
-    m_removeHint = NewTextLabelledAfter(m_removePage, fonts.body, Text(27));
+    m_removeTitle = NewTextLabelledAfter(m_removePage, fonts.title, Text(ROW_REMOVE_TITLE));
+    m_removeText = NewTextLabelledAfter(m_removePage, fonts.body, Text(ROW_REMOVE_TEXT));
+    m_removeHint = NewTextLabelledAfter(m_removePage, fonts.body, Text(ROW_REMOVE_HINT));
     m_removeGauge = NewProgressGauge(m_removePage);
     m_removeLog = NewProgressLog(m_removePage, fonts.log);
     wxStaticBoxSizer* removeProgressBox =
-        NewProgressBox(m_removePage, Text(54), m_removeGauge, m_removeLog);
+        NewProgressBox(m_removePage, Text(ROW_PROGRESS_CAPTION), m_removeGauge, m_removeLog);
 
     // The hint, created before the box, stands below it.
     m_removeSizer = NewPageSizer(m_removePage);

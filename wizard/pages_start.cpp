@@ -2,6 +2,7 @@
 // removal confirmation.
 #include "wizard/main_frame.h"
 
+#include "resources/language_table.h"
 #include "wizard/page_parts.h"
 
 #include <wx/arrstr.h>
@@ -23,20 +24,20 @@ void MainFrame::CreateChoicePage(wxWindow* parent, const PageFonts& fonts)
     m_choicePage = NewPagePanel(parent);
 
     wxArrayString actions;
-    actions.Add(Text(2));
-    actions.Add(Text(1));
-    m_actionBox = NewChoiceBox(m_choicePage, ID_ACTION, Text(10), actions);
+    actions.Add(Text(ROW_ACTION_INSTALL));
+    actions.Add(Text(ROW_ACTION_REMOVE));
+    m_actionBox = NewChoiceBox(m_choicePage, ID_ACTION, Text(ROW_ACTION_CAPTION), actions);
 
     wxArrayString languages;
-    languages.Add(Text(9));
-    languages.Add(Text(8));
-    m_languageBox = NewChoiceBox(m_choicePage, ID_LANGUAGE, Text(11), languages);
+    languages.Add(Text(ROW_LANGUAGE_DUTCH));
+    languages.Add(Text(ROW_LANGUAGE_ENGLISH));
+    m_languageBox = NewChoiceBox(m_choicePage, ID_LANGUAGE, Text(ROW_LANGUAGE_CAPTION), languages);
     // English, the language the frame starts in; raises no event, so OnLanguage does not run.
     m_languageBox->SetSelection(1);
 
-    m_choiceTitle = NewTextLabelledAfter(m_choicePage, fonts.title, Text(49));
-    m_choiceText = NewTextLabelledAfter(m_choicePage, fonts.body, Text(48));
-    m_choiceHint = NewTextLabelledAfter(m_choicePage, fonts.body, Text(47));
+    m_choiceTitle = NewTextLabelledAfter(m_choicePage, fonts.title, Text(ROW_CHOICE_TITLE));
+    m_choiceText = NewTextLabelledAfter(m_choicePage, fonts.body, Text(ROW_CHOICE_TEXT));
+    m_choiceHint = NewTextLabelledAfter(m_choicePage, fonts.body, Text(ROW_CHOICE_HINT));
 
     // Shown top to bottom as title, the two boxes, description, hint.
     m_choiceSizer = NewPageSizer(m_choicePage);
@@ -51,9 +52,9 @@ void MainFrame::CreateChoicePage(wxWindow* parent, const PageFonts& fonts)
 void MainFrame::CreateIntroPage(wxWindow* parent, const PageFonts& fonts)
 {
     m_introPage = NewPagePanel(parent);
-    m_introTitle = NewTextLabelledAfter(m_introPage, fonts.title, Text(46));
-    m_introText = NewTextLabelledAfter(m_introPage, fonts.body, Text(45));
-    m_introHint = NewTextLabelledAfter(m_introPage, fonts.body, Text(44));
+    m_introTitle = NewTextLabelledAfter(m_introPage, fonts.title, Text(ROW_INTRO_TITLE));
+    m_introText = NewTextLabelledAfter(m_introPage, fonts.body, Text(ROW_INTRO_TEXT));
+    m_introHint = NewTextLabelledAfter(m_introPage, fonts.body, Text(ROW_INTRO_HINT));
 
     m_introSizer = NewPageSizer(m_introPage);
     m_introSizer->Add(m_introTitle, 0, wxALL, 5);
@@ -65,8 +66,10 @@ void MainFrame::CreateIntroPage(wxWindow* parent, const PageFonts& fonts)
 void MainFrame::CreateConfirmRemovePage(wxWindow* parent, const PageFonts& fonts)
 {
     m_confirmRemovePage = NewPagePanel(parent);
-    m_confirmRemoveTitle = NewTextLabelledAfter(m_confirmRemovePage, fonts.title, Text(42));
-    m_confirmRemoveText = NewTextLabelledAfter(m_confirmRemovePage, fonts.body, Text(41));
+    m_confirmRemoveTitle =
+        NewTextLabelledAfter(m_confirmRemovePage, fonts.title, Text(ROW_CONFIRM_REMOVE_TITLE));
+    m_confirmRemoveText =
+        NewTextLabelledAfter(m_confirmRemovePage, fonts.body, Text(ROW_CONFIRM_REMOVE_TEXT));
 
     m_confirmRemoveSizer = NewPageSizer(m_confirmRemovePage);
     m_confirmRemoveSizer->Add(m_confirmRemoveTitle, 4, wxALL, 5);

@@ -32,8 +32,8 @@ void MainFrame::CreateBanner(wxWindow* parent)
                        "staticBitmap");
 
     // No sizer places the caption: it sits over the picture's top-left corner and scrolls with it.
-    m_bannerCaption = new wxStaticText(bannerWindow, wxID_ANY, Text(12), wxDefaultPosition,
-                                       wxDefaultSize, 0, "staticText");
+    m_bannerCaption = new wxStaticText(bannerWindow, wxID_ANY, Text(ROW_BANNER_CAPTION),
+                                       wxDefaultPosition, wxDefaultSize, 0, "staticText");
     m_bannerCaption->SetBackgroundColour(wxColour(0, 0, 0));
     m_bannerCaption->SetForegroundColour(wxColour(255, 255, 255));
 
@@ -67,18 +67,18 @@ wxPanel* MainFrame::CreateButtonRow(wxWindow* parent)
     wxPanel* buttonPanel = new wxPanel(parent, wxID_ANY, wxDefaultPosition, wxDefaultSize,
                                        wxTAB_TRAVERSAL, "panel");
     m_buttonSizer = new wxStaticBoxSizer(wxHORIZONTAL, buttonPanel, wxEmptyString);
-    m_makerLabel = new wxStaticText(buttonPanel, wxID_ANY, Text(13), wxDefaultPosition,
+    m_makerLabel = new wxStaticText(buttonPanel, wxID_ANY, Text(ROW_MAKER_LABEL), wxDefaultPosition,
                                     wxDefaultSize, 0, "staticText");
-    m_nextButton = new wxButton(buttonPanel, ID_NEXT, Text(15), wxDefaultPosition, wxDefaultSize,
-                                0, wxDefaultValidator, "button");
-    m_cancelButton = new wxButton(buttonPanel, ID_CANCEL, Text(14), wxDefaultPosition,
+    m_nextButton = new wxButton(buttonPanel, ID_NEXT, Text(ROW_NEXT), wxDefaultPosition,
+                                wxDefaultSize, 0, wxDefaultValidator, "button");
+    m_cancelButton = new wxButton(buttonPanel, ID_CANCEL, Text(ROW_CANCEL), wxDefaultPosition,
                                   wxDefaultSize, 0, wxDefaultValidator, "button");
-    m_previousButton = new wxButton(buttonPanel, ID_PREVIOUS, Text(16), wxDefaultPosition,
+    m_previousButton = new wxButton(buttonPanel, ID_PREVIOUS, Text(ROW_PREVIOUS), wxDefaultPosition,
                                     wxDefaultSize, 0, wxDefaultValidator, "button");
 
-    KeepWidestLabelWidth(m_nextButton, {15, 53, 50});
-    KeepWidestLabelWidth(m_cancelButton, {14});
-    KeepWidestLabelWidth(m_previousButton, {16});
+    KeepWidestLabelWidth(m_nextButton, {ROW_NEXT, ROW_NEXT_INSTALL, ROW_NEXT_FINISH});
+    KeepWidestLabelWidth(m_cancelButton, {ROW_CANCEL});
+    KeepWidestLabelWidth(m_previousButton, {ROW_PREVIOUS});
 
     // The row and the column below keep alignment flags that the toolkit ignores where they
     // stand (right alignment in a row, and beside wxGROW); its debug check would stop on them.
