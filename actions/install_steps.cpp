@@ -1,5 +1,6 @@
 // The install steps that the install-progress page runs, and the folder check before them.
 #include "actions/host_paths.h"
+#include "actions/product_names.h"
 #include "actions/shell_link.h"
 #include "resources/application_image.h"
 #include "wizard/main_frame.h"
@@ -11,21 +12,16 @@
 namespace
 {
 
-const char PRODUCT_FOLDER[] = "\\Quorvane-101";
-const char APPLICATION_FILE[] = "\\Quorvane-101.exe";
-const char SHORTCUT_FILE[] = "\\Quorvane(101).lnk";
-const char SHORTCUT_DESCRIPTION[] = "Software for Quorvane 2-axis inclinometer";
-
 wxString ProductFolder(const MainFrame& frame)
 {
-    return frame.m_folderText->GetValue() + PRODUCT_FOLDER;
+    return InFolder(frame.m_folderText->GetValue(), PRODUCT_FOLDER_NAME);
 }
 
 void CreateShortcut(MainFrame& frame, int csidl, const char* line)
 {
     const wxString productFolder = ProductFolder(frame);
-    const wxString applicationFile = productFolder + APPLICATION_FILE;
-    const wxString linkFile = frame.GetSpecialFolderPath(csidl) + SHORTCUT_FILE;
+    const wxString applicationFile = InFolder(productFolder, APPLICATION_FILE_NAME);
+    const wxString linkFile = InFolder(frame.GetSpecialFolderPath(csidl), SHORTCUT_FILE_NAME);
     const HRESULT result = CreateShellLink(applicationFile.utf8_str(), "", linkFile.utf8_str(),
                                            SHORTCUT_DESCRIPTION, SW_SHOWNORMAL,
                                            productFolder.utf8_str(), applicationFile.utf8_str(), 0);
@@ -79,7 +75,8 @@ void MainFrame::WriteApplicationImage()
     wxString baseFolder = m_folderText->GetValue();
     if (baseFolder.EndsWith("\\"))
         baseFolder.RemoveLast();
-    const wxString applicationFile = baseFolder + PRODUCT_FOLDER + APPLICATION_FILE;
+    const wxString applicationFile =
+        InFolder(InFolder(baseFolder, PRODUCT_FOLDER_NAME), APPLICATION_FILE_NAME);
 
     // Whole or not at all: an older file stays as it was unless the whole image replaced it.
     const platform::FileWrite written = platform::WriteFileWhole(

@@ -2,6 +2,7 @@
 // install location: the wizard keeps no record of where it installed. Each outcome is reported by
 // its own log line, so the toolkit's message box for a file that could not go is kept quiet.
 #include "actions/host_paths.h"
+#include "actions/product_names.h"
 #include "wizard/main_frame.h"
 
 #include <wx/filefn.h>
@@ -12,10 +13,11 @@
 namespace
 {
 
-const char PRODUCT_FOLDER[] = "c:\\Program Files\\Quorvane-101";
-const char APPLICATION_FILE[] = "c:\\Program Files\\Quorvane-101\\Quorvane-101.exe";
-const char DATA_FILE[] = "c:\\Program Files\\Quorvane-101\\Quorvane-101.txt";
-const char SHORTCUT_FILE[] = "\\Quorvane(101).lnk";
+// The installed product, always at the default location.
+wxString ProductFolder()
+{
+    return InFolder(DEFAULT_BASE_FOLDER, PRODUCT_FOLDER_NAME);
+}
 
 void RemoveShortcut(MainFrame& frame, int csidl, int gaugeValue)
 {
@@ -23,7 +25,7 @@ void RemoveShortcut(MainFrame& frame, int csidl, int gaugeValue)
     const wxString folder = frame.GetSpecialFolderPath(csidl);
     if (wxDirExists(HostPathOf(folder)))
     {
-        const wxString linkFile = folder + SHORTCUT_FILE;
+        const wxString linkFile = InFolder(folder, SHORTCUT_FILE_NAME);
         platform::DiscardUnfinishedWrite(linkFile.utf8_str());
         frame.m_removeLog->AppendText("File ");
         frame.m_removeLog->AppendText(linkFile);
@@ -38,16 +40,18 @@ void RemoveShortcut(MainFrame& frame, int csidl, int gaugeValue)
 void MainFrame::RemoveInstalledFiles()
 {
     wxLogNull reportedByTheLog;
-    if (wxDirExists(HostPathOf(PRODUCT_FOLDER)))
+    const wxString productFolder = ProductFolder();
+    if (wxDirExists(HostPathOf(productFolder)))
     {
-        m_removeLog->AppendText(wxRemoveFile(HostPathOf(APPLICATION_FILE))
+        const wxString applicationFile = InFolder(productFolder, APPLICATION_FILE_NAME);
+        m_removeLog->AppendText(wxRemoveFile(HostPathOf(applicationFile))
                                     ? "File Quorvane-101.exe removed \r\n"
                                     : "File Quorvane-101.exe not removed \r\n");
-        m_removeLog->AppendText(wxRemoveFile(HostPathOf(DATA_FILE))
+        m_removeLog->AppendText(wxRemoveFile(HostPathOf(InFolder(productFolder, DATA_FILE_NAME)))
                                     ? "File Quorvane-101.txt removed \r\n"
                                     : "File Quorvane-101.txt not removed \r\n");
         // What an interrupted install left would keep the folder from going.
-        platform::DiscardUnfinishedWrite(APPLICATION_FILE);
+        platform::DiscardUnfinishedWrite(applicationFile.utf8_str());
     }
     m_removeGauge->SetValue(1);
 }
@@ -55,9 +59,10 @@ void MainFrame::RemoveInstalledFiles()
 void MainFrame::RemoveProductFolder()
 {
     wxLogNull reportedByTheLog;
-    if (wxDirExists(HostPathOf(PRODUCT_FOLDER)))
+    const wxString productFolder = ProductFolder();
+    if (wxDirExists(HostPathOf(productFolder)))
     {
-        m_removeLog->AppendText(wxRmdir(HostPathOf(PRODUCT_FOLDER), 0)
+        m_removeLog->AppendText(wxRmdir(HostPathOf(productFolder), 0)
                                     ? "Directory Quorvane-101 removed \r\n"
                                     : "Directory Quorvane-101 not removed \r\n");
     }

@@ -411,6 +411,6 @@ TEST_F(FolderCheck, FailedCheckShowsTheNotCompletedPage)
     EXPECT_EQ(frame->m_checkReport->GetValue(), "Directory not exists : " + desktop + "\r\n");
     EXPECT_FALSE(frame->m_previousButton->IsShown());
     EXPECT_FALSE(frame->m_cancelButton->IsShown());
-    EXPECT_EQ(frame->m_nextButton->GetLabel(), wxString(LanguageTable[ROW_NEXT_FINISH][1]));
+    EXPECT_EQ(frame->m_nextButton->GetLabel(), wxString(LanguageTable[ROW_NEXT_FINISH][ENGLISH]));
     EXPECT_TRUE(frame->m_installLog->IsEmpty());
 }
