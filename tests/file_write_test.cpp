@@ -18,7 +18,7 @@
 #include <csignal>
 #include <filesystem>
 #include <fstream>
-#include <set>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -123,6 +123,28 @@ std::string NewBytes()
     for (std::size_t i = 0; i < bytes.size(); ++i)
         bytes[i] = static_cast<char>(i * 131 + 7);
     return bytes;
+}
+
+// Runs a write in a child process that is killed at the given call, as at a power cut.
+::testing::AssertionResult KilledAt(const char* call, int at, const std::function<void()>& write)
+{
+    const pid_t child = ::fork();
+    if (child < 0)
+        return ::testing::AssertionFailure() << "fork failed";
+    if (child == 0)
+    {
+        g_faults = Faults();
+        g_faults.failCall = call;
+        g_faults.failAt = at;
+        g_faults.kill = true;
+        g_faults.armed = true;
+        write();
+        ::_exit(0); // not killed: reported below
+    }
+    int status = 0;
+    if (::waitpid(child, &status, 0) != child || !WIFSIGNALED(status) || WTERMSIG(status) != SIGKILL)
+        return ::testing::AssertionFailure() << "the write was not killed at " << call << " " << at;
+    return ::testing::AssertionSuccess();
 }
 
 } // namespace
@@ -233,20 +255,9 @@ TEST_F(FileWriteTest, AKilledWriteLeavesNothingThatALaterRunCannotClear)
         {
             SCOPED_TRACE(testing::Message() << c.name << (writeAgain ? ", then written again" : ", then cleared"));
             std::ofstream(m_target, std::ios::binary | std::ios::trunc) << "an older file";
-            const pid_t child = ::fork();
-            ASSERT_GE(child, 0);
-            if (child == 0)
-            {
-                g_faults = Faults();
-                g_faults.failCall = c.call;
-                g_faults.failAt = c.at;
-                g_faults.kill = true;
-                Write(NewBytes());
-                ::_exit(0); // not killed: the test fails below
-            }
-            int status = 0;
-            ASSERT_EQ(::waitpid(child, &status, 0), child);
-            ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) << status;
+            ASSERT_TRUE(KilledAt(c.call, c.at, [this] { Write(NewBytes()); }));
+            // Killed before the rename, the temporary file is still there: what a later run must clear.
+            EXPECT_EQ(Entries(m_folder).size(), c.replaced ? 1u : 2u);
             EXPECT_EQ(ReadBytes(m_target) == NewBytes(), c.replaced);
             if (!c.replaced)
                 EXPECT_EQ(ReadBytes(m_target), "an older file");
@@ -279,32 +290,16 @@ TEST_F(FileWriteTest, TemporaryNamesStayWithinTheNameLimit)
         EXPECT_EQ(ReadBytes(m_folder + "/" + name), bytes);
 
         // A stale temporary file of this name, whatever it is called, is cleared.
-        const std::set<std::string> before = [&] {
-            const auto names = Entries(m_folder);
-            return std::set<std::string>(names.begin(), names.end());
-        }();
-        const pid_t child = ::fork();
-        ASSERT_GE(child, 0);
-        if (child == 0)
-        {
-            g_faults = Faults();
-            g_faults.failCall = "rename";
-            g_faults.failAt = 1;
-            g_faults.kill = true;
-            g_faults.armed = true;
+        const std::vector<std::string> before = Entries(m_folder);
+        ASSERT_TRUE(KilledAt("rename", 1, [&] {
             platform::WriteFileWhole(windows.c_str(), bytes.data(), bytes.size());
-            ::_exit(0);
-        }
-        int status = 0;
-        ASSERT_EQ(::waitpid(child, &status, 0), child);
-        ASSERT_TRUE(WIFSIGNALED(status)) << status;
+        }));
         const auto names = Entries(m_folder);
         ASSERT_EQ(names.size(), before.size() + 1); // the stale one
         for (const std::string& entry : names)
             EXPECT_LE(entry.size(), std::size_t(NAME_MAX));
         platform::DiscardUnfinishedWrite(windows.c_str());
-        const auto after = Entries(m_folder);
-        EXPECT_EQ(std::set<std::string>(after.begin(), after.end()), before);
+        EXPECT_EQ(Entries(m_folder), before);
         fs::remove(m_folder + "/" + name);
     }
 }
