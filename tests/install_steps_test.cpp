@@ -58,7 +58,9 @@ public:
     ~UnprivilegedWhileAlive()
     {
         if (active_)
+        {
             EXPECT_EQ(seteuid(0), 0);
+        }
     }
 
 private:
