@@ -5,8 +5,9 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 build=build/bench
 
-bash scripts/setup.sh
-cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=Release -DQUORVANE_SANITIZE=OFF -DQUORVANE_TESTS=OFF >/dev/null
+bash scripts/setup.sh bench
+cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=Release -DQUORVANE_SANITIZE=OFF -DQUORVANE_TESTS=OFF \
+  -DQUORVANE_BENCH=ON >/dev/null
 cmake --build "$build" -j"$(nproc)" --target insQuorvane-101 bare_frame image_write_bench
 
 # A private X server on the first free display; it reports its number once it takes clients.

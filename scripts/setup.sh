@@ -1,19 +1,53 @@
 #!/usr/bin/env bash
-# Installs the Debian packages that building, running and testing need; skips what is already there.
+# Installs the Debian packages that the named purposes need; skips what is already there.
+# usage: setup.sh [run] [test] [bench]   (no name: run; test and bench include run)
 set -euo pipefail
 
-packages=(
-  build-essential cmake pkg-config
+# run: building the wizard and starting it. C, C++ and make, not build-essential, whose dpkg-dev
+# the build never uses; gcc also assembles the carried application image (.incbin). The toolkit's
+# package brings GTK and the libraries the program loads. No pkg-config (CMake asks wx-config), no
+# python3 (the banner's generator is run by hand). GTK's SVG image loader (librsvg2-common) is only
+# recommended: without it GTK warns once that it cannot load the radio bullet; the window looks
+# the same.
+run=(
+  gcc g++ make cmake
   libwxgtk3.2-dev
-  googletest libgtest-dev libgmock-dev libbenchmark-dev
-  xvfb xauth xdotool imagemagick
-  dbus-x11 at-spi2-core python3-pyatspi
-  liblnk-utils hyperfine time
-  python3
 )
 
+# test: scripts/test.sh. The test frameworks, and Google Benchmark since the test tree builds the
+# benchmark programs too; a virtual X server (xvfb-run needs xauth) with a session bus and the
+# accessibility registry that the end-to-end test reads the window through; xdotool clicks, import
+# (imagemagick) keeps a screenshot of a failure, lnkinfo (liblnk-utils) reads the written shortcuts.
+test=(
+  googletest libgtest-dev libgmock-dev libbenchmark-dev
+  xvfb xauth dbus-x11 at-spi2-core
+  python3 python3-pyatspi
+  xdotool imagemagick liblnk-utils
+)
+
+# bench: bench/run.sh. Google Benchmark; Xvfb with a session bus; as on a desktop, the accessibility
+# bus that GTK programs join at start-up and GTK's SVG image loader, which the theme's radio bullet
+# pulls in, so that the start-up and memory figures include both; xdotool to see the window mapped,
+# hyperfine and /usr/bin/time to take the figures, python3 to sum them up.
+bench=(
+  libbenchmark-dev
+  xvfb dbus-x11 at-spi2-core librsvg2-common
+  xdotool hyperfine time python3
+)
+
+[ $# -gt 0 ] || set -- run
+packages=("${run[@]}")
+for purpose in "$@"; do
+  case $purpose in
+    run) ;;
+    test) packages+=("${test[@]}") ;;
+    bench) packages+=("${bench[@]}") ;;
+    *) echo "setup.sh: unknown purpose '$purpose' (run, test or bench)" >&2; exit 2 ;;
+  esac
+done
+
 missing=()
-for p in "${packages[@]}"; do
+for p in $(printf '%s\n' "${packages[@]}" | sort -u); do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")
 done
 

@@ -59,7 +59,9 @@ public:
     ~UnprivilegedWhileAlive()
     {
         if (active_)
+        {
             EXPECT_EQ(seteuid(0), 0);
+        }
     }
 
 private:

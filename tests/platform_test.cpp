@@ -271,7 +271,9 @@ TEST_F(SpecialFolders, DesktopAndStartMenuOnly)
         const std::string path = platform::SpecialFolderPath(c.csidl);
         EXPECT_EQ(path, c.windows) << c.csidl;
         if (!path.empty())
+        {
             EXPECT_TRUE(fs::is_directory(platform::HostPath(path))) << path;
+        }
     }
 }
 
@@ -303,7 +305,9 @@ TEST_F(MakeDirectory, MakesOneLevel)
         const char* name = c.windows ? c.windows : "(null)";
         EXPECT_EQ(platform::MakeDirectory(c.windows) == 0, c.made) << name;
         if (c.host)
+        {
             EXPECT_TRUE(fs::is_directory(Expand(c.host, Drive()))) << name;
+        }
     }
     EXPECT_FALSE(fs::exists(Drive() + "/Missing"));
     EXPECT_FALSE(fs::exists(fs::current_path() / "Quorvane-101"));

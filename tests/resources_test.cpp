@@ -67,7 +67,9 @@ TEST(LanguageTable, EveryCellIsSevenBitTextAndDutchAndEnglishAreNeverEmpty)
             for (const unsigned char c : Cell(row, language))
                 EXPECT_TRUE((c >= 0x20 && c < 0x7f) || c == '\r' || c == '\n') << "byte " << int(c);
             if (language == DUTCH || language == ENGLISH)
+            {
                 EXPECT_FALSE(Cell(row, language).empty());
+            }
         }
 }
 
@@ -87,9 +89,13 @@ TEST(LanguageTable, LineBreaksAreCarriageReturnLineFeedExceptInTheMakerLabel)
             for (std::size_t i = 0; i < text.size(); ++i)
             {
                 if (text[i] == '\n')
+                {
                     EXPECT_TRUE(i > 0 && text[i - 1] == '\r') << "bare line feed at " << i;
+                }
                 if (text[i] == '\r')
+                {
                     EXPECT_TRUE(i + 1 < text.size() && text[i + 1] == '\n') << "bare carriage return at " << i;
+                }
             }
         }
 }
@@ -401,7 +407,9 @@ TEST(Pictures, QuickReaderGivesTheToolkitsPixels)
         ASSERT_EQ(quick.GetSize(), toolkit.GetSize());
         EXPECT_EQ(quick.HasMask(), toolkit.HasMask());
         if (toolkit.HasMask())
+        {
             EXPECT_EQ(quick.GetMaskRed(), toolkit.GetMaskRed());
+        }
         const size_t bytes = 3u * toolkit.GetWidth() * toolkit.GetHeight();
         EXPECT_EQ(std::memcmp(quick.GetData(), toolkit.GetData(), bytes), 0);
     }

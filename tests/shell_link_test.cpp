@@ -43,9 +43,6 @@ std::set<std::string> Names(const std::string& folder)
     return names;
 }
 
-// The Windows folder part of a Windows path.
-std::string Parent(const std::string& windows) { return windows.substr(0, windows.rfind('\\')); }
-
 // A string of exactly `units` UTF-16 units from `piece` (worth pieceUnits units), topped up with 'a'.
 std::string Text(std::size_t units, const std::string& piece, std::size_t pieceUnits)
 {
@@ -307,7 +304,9 @@ TEST_F(ShellLinkTest, StringsMustFitMaxPath)
         const char* const fields[] = {nullptr, "Local path", "Command line arguments", "Description",
                                       "Working directory", "Icon location"};
         if (fields[c.field])
+        {
             EXPECT_EQ(info.fields.at(fields[c.field]), value);
+        }
         fs::remove(host);
     }
 }
