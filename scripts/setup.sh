@@ -5,13 +5,12 @@ set -euo pipefail
 
 # run: building the wizard and starting it. C, C++ and make, not build-essential, whose dpkg-dev
 # the build never uses; gcc also assembles the carried application image (.incbin). The toolkit's
-# package brings GTK and the libraries the program loads. No pkg-config (CMake asks wx-config), no
-# python3 (the banner's generator is run by hand). GTK's SVG image loader (librsvg2-common) is only
-# recommended: without it GTK warns once that it cannot load the radio bullet; the window looks
-# the same.
+# package brings GTK and the libraries the program loads; GTK's SVG image loader (librsvg2-common),
+# only recommended by GTK, draws the theme's radio bullet without a warning at every start. No
+# pkg-config (CMake asks wx-config), no python3 (the banner's generator is run by hand).
 run=(
   gcc g++ make cmake
-  libwxgtk3.2-dev
+  libwxgtk3.2-dev librsvg2-common
 )
 
 # test: scripts/test.sh. The test frameworks, and Google Benchmark since the test tree builds the
@@ -26,12 +25,12 @@ test=(
 )
 
 # bench: bench/run.sh. Google Benchmark; Xvfb with a session bus; as on a desktop, the accessibility
-# bus that GTK programs join at start-up and GTK's SVG image loader, which the theme's radio bullet
-# pulls in, so that the start-up and memory figures include both; xdotool to see the window mapped,
-# hyperfine and /usr/bin/time to take the figures, python3 to sum them up.
+# bus that GTK programs join at start-up, so that the start-up and memory figures include it;
+# xdotool to see the window mapped, hyperfine and /usr/bin/time to take the figures, python3 to sum
+# them up.
 bench=(
   libbenchmark-dev
-  xvfb dbus-x11 at-spi2-core librsvg2-common
+  xvfb dbus-x11 at-spi2-core
   xdotool hyperfine time python3
 )
 

@@ -227,9 +227,7 @@ TEST_F(FileWriteTest, AFailedStepIsNeverASuccess)
         const platform::FileWrite written = Write(NewBytes());
         EXPECT_TRUE(written.opened);
         EXPECT_EQ(written.result, c.result);
-        EXPECT_EQ(ReadBytes(m_target) == NewBytes(), c.replaced);
-        if (!c.replaced)
-            EXPECT_EQ(ReadBytes(m_target), "an older file");
+        EXPECT_TRUE(ReadBytes(m_target) == (c.replaced ? NewBytes() : "an older file")); // no 1 MiB dump
         EXPECT_EQ(Entries(m_folder), std::vector<std::string>{"Quorvane-101.exe"});
     }
 }
@@ -258,9 +256,7 @@ TEST_F(FileWriteTest, AKilledWriteLeavesNothingThatALaterRunCannotClear)
             ASSERT_TRUE(KilledAt(c.call, c.at, [this] { Write(NewBytes()); }));
             // Killed before the rename, the temporary file is still there: what a later run must clear.
             EXPECT_EQ(Entries(m_folder).size(), c.replaced ? 1u : 2u);
-            EXPECT_EQ(ReadBytes(m_target) == NewBytes(), c.replaced);
-            if (!c.replaced)
-                EXPECT_EQ(ReadBytes(m_target), "an older file");
+            EXPECT_TRUE(ReadBytes(m_target) == (c.replaced ? NewBytes() : "an older file")); // no 1 MiB dump
 
             if (writeAgain)
             {
