@@ -400,6 +400,21 @@ TEST_F(FolderCheck, ReportsEachMissingFolderAndHoldsTheInstall)
     }
 }
 
+// Guards against a drive that could not be made whole passing for one: the check reports its
+// folders missing, as for any missing folder, and the install does not start.
+TEST_F(FolderCheck, AHalfMadeDriveIsReportedMissing)
+{
+    fs::remove_all(Drive());
+    setenv("XDG_DATA_HOME", DataHomeWhereTheStartMenuCannotBeMade().c_str(), 1);
+    OnOptionsPage(true, true);
+    Press(ID_NEXT);
+    EXPECT_EQ(frame->m_state, STATE_NOT_COMPLETED);
+    EXPECT_EQ(frame->m_checkReport->GetValue(), "Directory not exists : c:\\Program Files\r\n"
+                                                "Directory not exists : C:\\Users\\" +
+                                                    Login() + "\\Desktop\r\n");
+    EXPECT_TRUE(frame->m_installLog->IsEmpty());
+}
+
 // A failed check shows its report on the not-completed page, whose Next closes the wizard.
 TEST_F(FolderCheck, FailedCheckShowsTheNotCompletedPage)
 {

@@ -184,29 +184,12 @@ TEST_F(SystemDrive, LivesUnderTheDataHome)
     }
 }
 
-// A data home so deep that a drive built in it can make its Desktop folder but not its Start Menu
-// folder, whose path passes the host's path limit: the real shape of a profile folder that fails.
-std::string DataHomeWhereTheStartMenuCannotBeMade(const std::string& root, const std::string& login)
-{
-    const std::string building = "/quorvane-setup/drive_c.new-XXXXXX";
-    const std::string desktop = "/Users/" + login + "/Desktop";
-    const std::size_t wanted = PATH_MAX - 2 - building.size() - desktop.size();
-    std::string data = root + "/deep";
-    while (wanted - data.size() > 200)
-        data += "/" + std::string(100, 'd');
-    data += "/" + std::string(wanted - data.size() - 1, 'd');
-    // The Desktop fits, by one byte; the Start Menu's longer path does not.
-    EXPECT_EQ(data.size() + building.size() + desktop.size(), std::size_t(PATH_MAX - 2));
-    fs::create_directories(data);
-    return data;
-}
-
 // Guards against a drive whose profile folders could not all be made being kept for good (its
 // missing folder would never come back, and no later start would say why), and against the
 // half-built drive staying beside it. The next start with the folders in reach builds it whole.
 TEST_F(SystemDrive, AHalfMadeDriveIsNotKept)
 {
-    const std::string data = DataHomeWhereTheStartMenuCannotBeMade(m_root, Login());
+    const std::string data = DataHomeWhereTheStartMenuCannotBeMade();
     setenv("XDG_DATA_HOME", data.c_str(), 1);
     const std::string drive = data + "/quorvane-setup/drive_c";
     EXPECT_EQ(platform::HostPath("C:\\Program Files"), drive + "/Program Files");

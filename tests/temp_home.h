@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <cstdlib>
 #include <filesystem>
 #include <optional>
@@ -42,6 +43,23 @@ protected:
     {
         const passwd* entry = getpwuid(getuid());
         return entry ? entry->pw_name : std::getenv("USER");
+    }
+
+    // A data home so deep that a drive built in it can make its Desktop folder but not its Start Menu
+    // folder, whose path passes the host's path limit: the real shape of a profile folder that fails.
+    std::string DataHomeWhereTheStartMenuCannotBeMade() const
+    {
+        const std::string building = "/quorvane-setup/drive_c.new-XXXXXX";
+        const std::string desktop = "/Users/" + Login() + "/Desktop";
+        const std::size_t wanted = PATH_MAX - 2 - building.size() - desktop.size();
+        std::string data = m_root + "/deep";
+        while (wanted - data.size() > 200)
+            data += "/" + std::string(100, 'd');
+        data += "/" + std::string(wanted - data.size() - 1, 'd');
+        // The Desktop fits, by one byte; the Start Menu's longer path does not.
+        EXPECT_EQ(data.size() + building.size() + desktop.size(), std::size_t(PATH_MAX - 2));
+        std::filesystem::create_directories(data);
+        return data;
     }
 
     std::string m_root;
