@@ -95,28 +95,28 @@ class Wizard:
         try:
             self.frame = self.wait(Expect("the wizard window", self._find_frame), START_LIMIT)
             print("the wizard window showed after %.2f s" % (time.monotonic() - started), flush=True)
-        except BaseException:
-            self._end()
+        except BaseException as failure:
+            self._end(failure)
             raise
         return self
 
     def __exit__(self, exc_type, exc, tb):
-        try:
-            if exc_type is not None and issubclass(exc_type, Exception):
-                screenshot()
-        finally:
-            self._end()
+        self._end(exc)
         return False
 
-    def _end(self):
-        with signals_held():
-            if self.process.poll() is None:
-                self.process.terminate()
-                try:
-                    self.process.wait(timeout=CLOSE_GRACE)
-                except subprocess.TimeoutExpired:
-                    self.process.kill()
-            self.process.wait()
+    def _end(self, failure=None):
+        try:
+            if isinstance(failure, Exception):
+                screenshot()
+        finally:
+            with signals_held():
+                if self.process.poll() is None:
+                    self.process.terminate()
+                    try:
+                        self.process.wait(timeout=CLOSE_GRACE)
+                    except subprocess.TimeoutExpired:
+                        self.process.kill()
+                self.process.wait()
 
     def wait(self, expect, limit=EFFECT_LIMIT):
         deadline = time.monotonic() + limit
