@@ -23,7 +23,8 @@ import pyatspi
 
 TITLE = "Install, uninstall Quorvane (1.0.1)"
 START_LIMIT = 60.0   # the window appears: a sanitized start and the accessibility registration
-EFFECT_LIMIT = 15.0  # a click's effect, an exit after Finish
+EFFECT_LIMIT = 15.0  # a click's effect on the window
+EXIT_LIMIT = 30.0    # the end after Finish, with the sanitizers' leak check
 POLL = 0.05
 CLOSE_GRACE = 3.0    # between asking the wizard to end and killing it
 
@@ -72,9 +73,10 @@ class Expect:
     """Something awaited, such as what a click must bring: a description for the failure and a
     probe that returns the awaited thing, or None while it has not come."""
 
-    def __init__(self, what, probe, ends_program=False):
+    def __init__(self, what, probe, limit=EFFECT_LIMIT, ends_program=False):
         self.what = what
         self.probe = probe
+        self.limit = limit
         self.ends_program = ends_program
 
 
@@ -93,7 +95,7 @@ class Wizard:
                                         env=self.env)
         started = time.monotonic()
         try:
-            self.frame = self.wait(Expect("the wizard window", self._find_frame), START_LIMIT)
+            self.frame = self.wait(Expect("the wizard window", self._find_frame, START_LIMIT))
             print("the wizard window showed after %.2f s" % (time.monotonic() - started), flush=True)
         except BaseException as failure:
             self._end(failure)
@@ -118,8 +120,8 @@ class Wizard:
                         self.process.kill()
                 self.process.wait()
 
-    def wait(self, expect, limit=EFFECT_LIMIT):
-        deadline = time.monotonic() + limit
+    def wait(self, expect):
+        deadline = time.monotonic() + expect.limit
         problem = ""
         while True:
             code = self.process.poll()
@@ -133,7 +135,8 @@ class Wizard:
             except Exception as error:  # the tree changed while we read it: read it again
                 problem = " (last error: %s)" % error
             if time.monotonic() >= deadline:
-                raise AssertionError("waited %g s in vain for %s%s" % (limit, expect.what, problem))
+                raise AssertionError("waited %g s in vain for %s%s"
+                                     % (expect.limit, expect.what, problem))
             time.sleep(POLL)
 
     def _find_frame(self):
@@ -189,7 +192,7 @@ class Wizard:
         return Expect("a log ending in %r" % closing, probe)
 
     def exit(self):
-        return Expect("the wizard to end", self.process.poll, ends_program=True)
+        return Expect("the wizard to end", self.process.poll, EXIT_LIMIT, ends_program=True)
 
     # Acting.
 
@@ -204,7 +207,7 @@ class Wizard:
         subprocess.run(["xdotool", "mousemove", str(x), str(y), "click", "1"], check=True)
         started = time.monotonic()
         brought = self.wait(Expect("%s, after clicking %s '%s'" % (brings.what, role, name),
-                                   brings.probe, brings.ends_program))
+                                   brings.probe, brings.limit, brings.ends_program))
         print("clicked %s '%s': %s after %.2f s" % (role, name, brings.what,
                                                    time.monotonic() - started), flush=True)
         return brought
