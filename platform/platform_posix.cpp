@@ -321,8 +321,6 @@ HRESULT ShellLink::Save(const char16_t* linkFile)
     if (!SUCCEEDED(m_refused))
         return m_refused;
     const std::string linkPath = WideToMultiByte(linkFile);
-    if (HostPath(linkPath).empty())
-        return HRESULT_FROM_WIN32(ERROR_PATH_NOT_FOUND);
 
     // The shell keeps the target's attributes, size and times in the link, when the target exists.
     TargetFacts target;

@@ -37,16 +37,6 @@ wxString ClosingLine(int language)
     return LanguageTable[ROW_INSTALL_CLOSING_LINE][language];
 }
 
-// Files in a folder other than the ones named: a leftover temporary file shows here.
-std::vector<std::string> Entries(const fs::path& folder)
-{
-    std::vector<std::string> names;
-    for (const auto& entry : fs::directory_iterator(folder))
-        names.push_back(entry.path().filename().string());
-    std::sort(names.begin(), names.end());
-    return names;
-}
-
 // As root every folder is writable; the steps then run as an unprivileged user for the check.
 class UnprivilegedWhileAlive
 {
