@@ -1,11 +1,14 @@
-// Whole-or-nothing file writes on the host: a fixed temporary name, flush, rename, flush the folder.
+// Whole-or-nothing file writes on the host: one write per folder at a time, a fixed temporary name,
+// flush, rename, flush the folder.
 #include "platform/platform.h"
 #include "platform/posix_errors.h"
 
 #include <cerrno>
 #include <climits>
 #include <cstdio>
+#include <ctime>
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -78,17 +81,74 @@ int WriteAll(int fd, const void* bytes, std::size_t size)
     return 0;
 }
 
-// The new name lives in the folder: until the folder is flushed, a power cut may lose it.
-int SyncFolder(const std::string& folder)
+// How long a write waits for another one in the same folder: far longer than writing the image
+// takes, short enough that a writer that hangs does not hang this one.
+constexpr long LOCK_WAIT_MS = 5000;
+
+long MillisecondsSince(const timespec& start)
 {
-    const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (fd < 0)
-        return errno;
-    int error = ::fsync(fd) == 0 || errno == EINVAL ? 0 : errno; // EINVAL: the folder cannot be synced
-    if (::close(fd) != 0 && !error)
-        error = errno;
-    return error;
+    timespec now;
+    ::clock_gettime(CLOCK_MONOTONIC, &now);
+    return (now.tv_sec - start.tv_sec) * 1000 + (now.tv_nsec - start.tv_nsec) / 1000000;
 }
+
+// Writes into one folder take turns: each holds the folder's lock from before it looks at the
+// temporary name until its new name is flushed, so that a temporary file found under the lock is
+// a stale one, whose writer is gone (the lock goes with its process, however that ended). Another
+// wizard, or a second start of this one, waits here instead of clearing a live write's file.
+class FolderLock
+{
+public:
+    // waitMs: how long to wait for another write to end; 0 only tries.
+    FolderLock(const std::string& folder, long waitMs)
+        : m_fd(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC))
+    {
+        if (m_fd < 0)
+        {
+            m_error = errno;
+            return;
+        }
+        timespec start;
+        ::clock_gettime(CLOCK_MONOTONIC, &start);
+        long pause = 1;
+        while (::flock(m_fd, LOCK_EX | LOCK_NB) != 0)
+        {
+            if (errno == EINTR)
+                continue;
+            if (errno != EWOULDBLOCK)
+                return; // a file system that keeps no locks (some network ones): go on as before
+            if (MillisecondsSince(start) >= waitMs)
+            {
+                m_busy = true;
+                return;
+            }
+            const timespec nap{0, pause * 1000000};
+            ::nanosleep(&nap, nullptr);
+            pause = pause < 16 ? pause * 2 : pause;
+        }
+    }
+    ~FolderLock()
+    {
+        if (m_fd >= 0)
+            ::close(m_fd); // releases the lock
+    }
+    FolderLock(const FolderLock&) = delete;
+    FolderLock& operator=(const FolderLock&) = delete;
+
+    int Error() const { return m_error; } // the folder could not be opened
+    bool Busy() const { return m_busy; }  // another write held it throughout the wait
+
+    // The new name lives in the folder: until the folder is flushed, a power cut may lose it.
+    int SyncFolder() const
+    {
+        return ::fsync(m_fd) == 0 || errno == EINVAL ? 0 : errno; // EINVAL: the folder cannot be synced
+    }
+
+private:
+    int m_fd;
+    int m_error = 0;
+    bool m_busy = false;
+};
 
 } // namespace
 
@@ -97,10 +157,16 @@ FileWrite WriteFileWhole(const char* windowsPath, const void* bytes, std::size_t
     const std::string target = windowsPath ? HostPath(windowsPath) : std::string();
     if (target.empty())
         return {false, HRESULT_FROM_WIN32(ERROR_PATH_NOT_FOUND)};
+    const Split parts = SplitName(target);
+    const FolderLock lock(parts.folder, LOCK_WAIT_MS);
+    if (lock.Error())
+        return {false, FromErrno(lock.Error())};
+    // As Windows reports a file that another program is writing.
+    if (lock.Busy())
+        return {false, HRESULT_FROM_WIN32(ERROR_SHARING_VIOLATION)};
     if (const int error = Replaceable(target))
         return {false, FromErrno(error)};
 
-    const Split parts = SplitName(target);
     const std::string temporary = TemporaryPath(parts);
     // A stale temporary file goes as a name: unlink never follows a link.
     if (::unlink(temporary.c_str()) != 0 && errno != ENOENT)
@@ -122,7 +188,7 @@ FileWrite WriteFileWhole(const char* windowsPath, const void* bytes, std::size_t
         return {true, FromErrno(error)};
     }
     // The bytes are in place; a failed folder flush still means the name may not last.
-    error = SyncFolder(parts.folder);
+    error = lock.SyncFolder();
     return {true, error ? FromErrno(error) : S_OK};
 }
 
@@ -130,7 +196,11 @@ void DiscardUnfinishedWrite(const char* windowsPath)
 {
     const std::string target = windowsPath ? HostPath(windowsPath) : std::string();
     const Split parts = SplitName(target);
-    if (!parts.name.empty())
+    if (parts.name.empty())
+        return;
+    // A write that is going on now owns its temporary file and clears it itself.
+    const FolderLock lock(parts.folder, 0);
+    if (!lock.Error() && !lock.Busy())
         ::unlink(TemporaryPath(parts).c_str());
 }
 

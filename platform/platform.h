@@ -18,6 +18,7 @@ constexpr HRESULT E_OUTOFMEMORY = static_cast<HRESULT>(0x8007000Eu);
 // The system error codes that the layer's failures carry, and their HRESULT form (0x8007xxxx).
 constexpr unsigned long ERROR_PATH_NOT_FOUND = 3;
 constexpr unsigned long ERROR_ACCESS_DENIED = 5;
+constexpr unsigned long ERROR_SHARING_VIOLATION = 32;
 constexpr unsigned long ERROR_DISK_FULL = 112;
 constexpr unsigned long ERROR_INSUFFICIENT_BUFFER = 122;
 constexpr unsigned long ERROR_FILENAME_EXCED_RANGE = 206;
@@ -63,9 +64,12 @@ struct FileWrite
 // folder is flushed. A target that is read-only (no write bit) or not a regular file (a folder, a
 // link, ...) is not opened and stays as it is. A stale temporary file of an earlier, interrupted
 // write is cleared first. When the bytes were not all placed, the temporary file is gone again.
+// Writes into one folder, from any process, take turns; one that another write keeps waiting for
+// more than a few seconds is not opened (ERROR_SHARING_VIOLATION).
 FileWrite WriteFileWhole(const char* windowsPath, const void* bytes, std::size_t size);
 
 // Clears what an interrupted WriteFileWhole of this Windows path may have left: its temporary file.
+// While a write into the folder is going on, nothing is cleared: the file may be that write's.
 void DiscardUnfinishedWrite(const char* windowsPath);
 
 // MultiByteToWideChar from the host's code page (UTF-8), the whole string with its NUL: the number

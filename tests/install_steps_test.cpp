@@ -7,6 +7,8 @@
 #include <algorithm>
 #include <vector>
 
+#include <fcntl.h>
+#include <sys/file.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -14,6 +16,7 @@
 #include <csignal>
 #include <fstream>
 #include <functional>
+#include <memory>
 
 namespace fs = std::filesystem;
 
@@ -246,9 +249,27 @@ std::string Describe(const fs::path& path)
     }
 }
 
+// A write into a folder that another wizard is writing into, and that never finishes: it holds
+// the lock that writes into one folder take turns by.
+class WriteGoingOnIn
+{
+public:
+    explicit WriteGoingOnIn(const fs::path& folder) : m_fd(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC))
+    {
+        EXPECT_EQ(::flock(m_fd, LOCK_EX | LOCK_NB), 0);
+    }
+    ~WriteGoingOnIn() { ::close(m_fd); }
+    WriteGoingOnIn(const WriteGoingOnIn&) = delete;
+    WriteGoingOnIn& operator=(const WriteGoingOnIn&) = delete;
+
+private:
+    int m_fd;
+};
+
 // Guards against a read-only file, a folder or a link at a target's name being written over or
-// through, against a line or a gauge step for a file that was not written, and against a stale
-// temporary file of an interrupted install blocking the write or staying behind.
+// through, against a line or a gauge step for a file that was not written, against a stale
+// temporary file of an interrupted install blocking the write or staying behind, and against a
+// write that another wizard keeps waiting being reported as done.
 TEST_F(InstallSteps, WhatStandsAtTheTargetsDecidesWhetherTheyAreWritten)
 {
     enum Obstacle
@@ -259,7 +280,8 @@ TEST_F(InstallSteps, WhatStandsAtTheTargetsDecidesWhetherTheyAreWritten)
         FOLDER,
         LINK,
         STALE_TEMPORARY,
-        STALE_TEMPORARY_LINK
+        STALE_TEMPORARY_LINK,
+        OLDER_FILE_BEING_WRITTEN
     };
     const struct
     {
@@ -274,6 +296,7 @@ TEST_F(InstallSteps, WhatStandsAtTheTargetsDecidesWhetherTheyAreWritten)
         {"a link to a file elsewhere", LINK, false},
         {"a stale temporary file", STALE_TEMPORARY, true},
         {"a stale temporary link to a file elsewhere", STALE_TEMPORARY_LINK, true},
+        {"an older file that another wizard is writing for too long", OLDER_FILE_BEING_WRITTEN, false},
     };
     const fs::path folder = Host("c:\\Program Files\\Quorvane-101");
     const fs::path elsewhere = m_root + "/elsewhere";
@@ -296,6 +319,7 @@ TEST_F(InstallSteps, WhatStandsAtTheTargetsDecidesWhetherTheyAreWritten)
                 break;
             case OLDER_FILE:
             case READ_ONLY_FILE:
+            case OLDER_FILE_BEING_WRITTEN:
                 WriteFile(target, "an older " + target.filename().string());
                 if (c.obstacle == READ_ONLY_FILE)
                     fs::permissions(target, fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
@@ -318,7 +342,13 @@ TEST_F(InstallSteps, WhatStandsAtTheTargetsDecidesWhetherTheyAreWritten)
         const std::string applicationBefore = Describe(application);
         const std::string shortcutBefore = Describe(shortcut);
 
-        Install(true, false);
+        {
+            std::vector<std::unique_ptr<WriteGoingOnIn>> others;
+            if (c.obstacle == OLDER_FILE_BEING_WRITTEN)
+                for (const fs::path& target : {application, shortcut})
+                    others.push_back(std::make_unique<WriteGoingOnIn>(target.parent_path()));
+            Install(true, false);
+        }
         EXPECT_EQ(frame->m_installLog->GetValue().utf8_string(),
                   (wxString(FOLDER_EXISTS) + (c.written ? wxString(FILE_COPIED) + DESKTOP_CREATED : "") +
                    ClosingLine(ENGLISH))
