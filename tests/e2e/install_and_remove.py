@@ -1,6 +1,8 @@
 #!/usr/bin/python3
-"""Installs and then removes Quorvane with the real wizard, as a user would: every click goes
-through the X server, and the controls are found by what they show (the accessibility tree).
+"""Cancels, installs and then removes Quorvane with the real wizard, as a user would: every click
+goes through the X server, and the controls are found by what they show (the accessibility tree).
+On the way every event handler runs at least once (Next, Previous, Cancel, the language switch,
+the folder dialog), so that a leak in any of them fails the run through the wizard's exit code.
 
 After each click the test waits for what that click must bring (the next page, a ticked box, the
 log's closing line, the program's end) and fails naming it when it does not come in time. The
@@ -140,18 +142,22 @@ class Wizard:
             time.sleep(POLL)
 
     def _find_frame(self):
+        return self._top_level("frame", TITLE)
+
+    def _top_level(self, role, name):
         for app in pyatspi.Registry.getDesktop(0):
             try:
                 if app is None or app.get_process_id() != self.process.pid:
                     continue
                 for child in app:
-                    if child is not None and child.getRoleName() == "frame" and child.name == TITLE:
+                    if (child is not None and child.getRoleName() == role and child.name == name
+                            and child.getState().contains(pyatspi.STATE_SHOWING)):
                         return child
             except Exception:  # an application that went away while we looked
                 continue
         return None
 
-    def _showing(self, role, name):
+    def _showing(self, role, name, within=None):
         found = []
 
         def walk(accessible):
@@ -163,14 +169,22 @@ class Wizard:
                     found.append(child)
                 walk(child)
 
-        walk(self.frame)
+        walk(within or self.frame)
         return found
 
     # What a click can bring.
 
-    def showing(self, role, name):
+    def showing(self, role, name, within=None):
         return Expect("%s '%s' to show" % (role, name),
-                      lambda: (self._showing(role, name) or [None])[0])
+                      lambda: (self._showing(role, name, within) or [None])[0])
+
+    def window(self, role, name):
+        """Another window of the wizard's, such as the folder dialog."""
+        return Expect("the %s '%s' to show" % (role, name), lambda: self._top_level(role, name))
+
+    def gone(self, role, name):
+        return Expect("the %s '%s' to go" % (role, name),
+                      lambda: True if self._top_level(role, name) is None else None)
 
     def ticked(self, role, name):
         def probe():
@@ -196,12 +210,13 @@ class Wizard:
 
     # Acting.
 
-    def find(self, role, name):
-        return self.wait(self.showing(role, name))
+    def find(self, role, name, within=None):
+        return self.wait(self.showing(role, name, within))
 
-    def click(self, role, name, brings):
-        """Clicks the middle of a showing control and returns what the click brought."""
-        control = self.find(role, name)
+    def click(self, role, name, brings, within=None):
+        """Clicks the middle of a showing control (in the frame, or in the window given) and
+        returns what the click brought."""
+        control = self.find(role, name, within)
         x, y = self.wait(Expect("%s '%s' to stand still" % (role, name),
                                 lambda: self._settled_middle(control)))
         subprocess.run(["xdotool", "mousemove", str(x), str(y), "click", "1"], check=True)
@@ -225,8 +240,9 @@ class Wizard:
         time.sleep(POLL)
         return first if first is not None and middle() == first else None
 
-    def finish(self):
-        code = self.click("push button", "Finish", brings=self.exit())
+    def finish(self, button="Finish"):
+        # With the sanitizers' leak check, a leak anywhere in the run shows in this exit code.
+        code = self.click("push button", button, brings=self.exit())
         check(code == 0, "the wizard exited with %d" % code)
 
 
@@ -273,19 +289,37 @@ def run(executable, image_file):
         start_menu_link = os.path.join(drive_c, "Users", login, "AppData/Roaming/Microsoft/Windows",
                                        "Start Menu", "Quorvane(101).lnk")
 
-        # Install with the defaults: English, the default folder, a desktop shortcut only.
+        # Cancel on the first page ends the wizard at once, having changed nothing.
         with Wizard(executable, env) as wizard:
-            # Choice page: install is selected.
+            wizard.finish("Cancel")
+        check(not os.path.exists(product), "Cancel left a product folder")
+
+        # Install with the defaults: English, the default folder, a desktop shortcut only; on the
+        # way, every other handler runs once: the language switch, Previous and the folder dialog.
+        with Wizard(executable, env) as wizard:
+            # Choice page: to Dutch and back; install is selected.
+            wizard.click("radio button", "Dutch", brings=wizard.ticked("radio button", "Nederlands"))
+            wizard.find("push button", "Volgende")
+            wizard.click("radio button", "Engels", brings=wizard.ticked("radio button", "English"))
             wizard.click("push button", "Next",
                          brings=wizard.showing("label", "Click \"Next\" to continue with install."))
             wizard.find("label", "Install software.")
-            # Introduction.
+            # Introduction: back to the choice page, and on again.
+            wizard.click("push button", "Previous", brings=wizard.ticked("radio button", "Install"))
+            wizard.click("push button", "Next",
+                         brings=wizard.showing("label", "Click \"Next\" to continue with install."))
             wizard.click("push button", "Next", brings=wizard.showing("label", "License agreement."))
             # Licence: accept it.
             wizard.click("check box", "", brings=wizard.ticked("check box", ""))
             wizard.click("push button", "Next", brings=wizard.showing("push button", "Install"))
             wizard.find("label", "Install options.")
-            wizard.find("text", None)
+            # The folder dialog, left with Cancel: the base folder stays the default.
+            dialog = wizard.click("push button", "Browse",
+                                  brings=wizard.window("file chooser", "Choose a directory"))
+            wizard.click("push button", "Cancel", within=dialog,
+                         brings=wizard.gone("file chooser", "Choose a directory"))
+            folder = wizard.find("text", None).queryText().getText(0, -1)
+            check(folder == "c:\\Program Files", "the base folder became %r" % folder)
             # Options page, defaults kept; the steps run within the click.
             log = wizard.click("push button", "Install",
                                brings=wizard.log_ending("\r\n Installation finished !\r\n"))
