@@ -194,10 +194,7 @@ public:
     ~HeldWrite()
     {
         if (m_child > 0)
-        {
-            ::kill(m_child, SIGKILL);
-            ::waitpid(m_child, nullptr, 0);
-        }
+            Kill();
     }
     HeldWrite(const HeldWrite&) = delete;
     HeldWrite& operator=(const HeldWrite&) = delete;
